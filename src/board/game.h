@@ -1,0 +1,91 @@
+#pragma once
+// The game model owned by the main window: board, history, clock fields,
+// drag state and push-chain analysis.  No widgets: whatever the window must
+// do in return (a timer, a label, a message box) it learns through GameHost.
+
+#include <cstdint>
+#include <string>
+
+#include "board/board.h"
+#include "board/history.h"
+#include "board/pushchain.h"
+
+namespace board {
+
+// What the game asks of the window around it.  Every hook has an empty
+// default, so a test overrides only what it looks at.
+class GameHost {
+public:
+    virtual ~GameHost() = default;
+    // Time of day in seconds since midnight.
+    virtual float now() { return 0.0f; }
+    // First grab of a game: the clock display starts, TAUKO is shown and
+    // the instruction label hidden.
+    virtual void clockStarted() {}
+    // alku hides the pause button.
+    virtual void pauseButtonHidden() {}
+    // The move counter shows n.
+    virtual void moveCountShown(int n) { (void)n; }
+    // A committed move shows the new-game button.
+    virtual void newGameButtonShown() {}
+    // The big block stands in front of the gate.  Throw std::runtime_error
+    // with a Finnish (UTF-8) description to take the winning move back.
+    virtual void points() {}
+    // A failed commit: show its description in a message box.
+    virtual void commitFailed(const std::string& messageUtf8) { (void)messageUtf8; }
+    // F1 on a block.
+    virtual void helpRequested() {}
+};
+
+// Key codes of the stepping keys and of F1, as the block handlers receive them.
+enum KeyCode : int { KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40, KeyF1 = 112 };
+
+class Game {
+public:
+    explicit Game(GameHost* host = nullptr);
+    void setHost(GameHost* host);
+
+    Board board;
+    History hist;
+
+    // Clock fields, seconds as 4-byte floats.  startTime 0 = no clock runs.
+    float startTime = 0.0f;
+    float baseTime = 0.0f;
+    float pauseTime = 0.0f;
+
+    // 1 after a save from the menu, cleared by every committed move.
+    std::uint8_t savedFlag = 0;
+
+    // The drag and its push-chain analysis.
+    DragState drag;
+
+    // Load: read the start layout (homeLeft/homeTop).  Call once, then alku.
+    void load();
+
+    void alku();    // reset to the start layout
+    void tila();    // rebuild the grid; steps back one move on an impossible position
+    void takas();   // place every block on its recorded cell
+    void jonoon();  // store the position as entry moveCount
+    void purku();   // decode entry historyPos and place the blocks
+
+    // Stepping keys on a focused block (37/40 back, 38/39 forward, 112 help).
+    void keyDown(int keyCode);
+    // Any key released on a focused block.
+    void keyUp();
+
+    // UUSI, the model part: reset, clock fields cleared, moveCount 0.
+    // The window stops Timer1 and shows "0" in both counters itself.
+    void newGame();
+
+    // The mouse on a block: coordinates in the block's own pixels,
+    // button != 0 while any button is held.
+    void mouseDown(float x, float y);
+    void mouseMove(int index, int button, float x, float y);
+    void mouseUp();
+
+private:
+    GameHost* host_;
+    GameHost nullHost_;
+};
+
+}  // namespace board
