@@ -57,7 +57,8 @@ struct Board {
     bool boardEnabled = true;
 };
 
-// Fills homeLeft/homeTop from the design positions, rounded into a byte.
+// Places every block where the window design puts it and records that as its
+// home: homeLeft/homeTop are the design Left/Top, rounded into a byte.
 void readStartLayout(Board& b);
 
 // Puts every block on the cell that pieceCol/pieceRow record.
@@ -67,5 +68,9 @@ void takas(Board& b);
 // Returns false for a position the board cannot hold (a block outside the
 // board, overlapping blocks); the arrays are then incomplete.
 bool rebuildGrid(Board& b);
+
+// The cell of a block's top-left corner as tila sees it: the coordinate
+// rounded, then divided by 50 with the quotient truncated toward zero.
+constexpr int cellOf(int coordinate) { return coordinate / kCell; }
 
 }  // namespace board

@@ -43,6 +43,7 @@ enum KeyCode : int { KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40, KeyF
 class Game {
 public:
     explicit Game(GameHost* host = nullptr);
+    // nullptr: every hook does nothing.
     void setHost(GameHost* host);
 
     Board board;
@@ -84,8 +85,23 @@ public:
     void mouseUp();
 
 private:
-    GameHost* host_;
+    GameHost& host() { return host_ ? *host_ : nullHost_; }
+
+    // Steps back one recorded move after a failed rebuild of the grid, then
+    // rebuilds the grid for the restored position (again stepping back while
+    // that fails), so grid always describes the board.
+    void stepBackFromImpossible();
+    // The direction of a new drag, from the pointer and the grab-time grid.
+    void chooseDirection(float x, float y);
+    // Moves the grabbed block along one axis within dragMin..dragMax and
+    // pushes the chain; the corner test runs at the end of the range.
+    void moveAlong(bool horizontal, float x, float y);
+    void cornerTest(bool horizontal, int end, float x, float y);
+    void commitMove();
+
+    GameHost* host_ = nullptr;
     GameHost nullHost_;
+    bool resetting_ = false;  // alku runs from the failure path of tila
 };
 
 }  // namespace board
