@@ -1,0 +1,103 @@
+#include "records/fileio.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace records {
+
+QString dataPath(const QString& dataDir, const QString& fileName)
+{
+    return QDir(dataDir).filePath(fileName);
+}
+
+QString fileFailure(const QString& headline, const QFileDevice& file)
+{
+    const QFileInfo info(file.fileName());
+    const QFileInfo folder(info.absolutePath());
+    QString why;
+    switch (file.error()) {
+    case QFileDevice::OpenError:
+    case QFileDevice::PermissionsError:
+        if (!folder.exists())
+            why = QStringLiteral("Kansiota %1 ei ole.").arg(QDir::toNativeSeparators(folder.filePath()));
+        else if (!folder.isDir())
+            why = QStringLiteral("%1 ei ole kansio.").arg(QDir::toNativeSeparators(folder.filePath()));
+        else if (info.isDir())
+            why = QStringLiteral("Tiedoston paikalla on kansio.");
+        else if (info.exists() && !info.isWritable())
+            why = QStringLiteral("Tiedosto on kirjoitussuojattu.");
+        else if (!info.exists() && !folder.isWritable())
+            why = QStringLiteral("Kansioon ei voi kirjoittaa.");
+        else
+            why = QStringLiteral("Tiedostoa ei voitu avata.");
+        break;
+    case QFileDevice::WriteError:
+    case QFileDevice::ResizeError:
+        why = QStringLiteral("Levy voi olla täynnä, tai kirjoitus jäi kesken.");
+        break;
+    case QFileDevice::ReadError:
+        why = QStringLiteral("Tiedostoa ei voitu lukea.");
+        break;
+    case QFileDevice::RenameError:
+    case QFileDevice::CopyError:
+    case QFileDevice::RemoveError:
+        why = QStringLiteral("Uutta tiedostoa ei voitu panna vanhan tilalle; vanha jäi ennalleen.");
+        break;
+    default:
+        why = QStringLiteral("Tiedoston käsittely epäonnistui.");
+        break;
+    }
+    QString text = headline + u'\n' + why;
+    if (file.error() != QFileDevice::NoError && !file.errorString().isEmpty())
+        text += QStringLiteral("\n(%1)").arg(file.errorString());
+    return text;
+}
+
+QString writeFailure(const QString& headline, const QFileDevice& file)
+{
+    // A short write may come back without an error of its own.
+    if (file.error() == QFileDevice::NoError)
+        return headline + u'\n' + QStringLiteral("Levy voi olla täynnä, tai kirjoitus jäi kesken.");
+    return fileFailure(headline, file);
+}
+
+QString createIfMissing(const QString& path, const QString& headline)
+{
+    if (QFileInfo::exists(path))
+        return {};
+    QFile f(path);
+    // Append never cuts a file that has just come into being.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        return fileFailure(headline, f);
+    return {};
+}
+
+RecordView::RecordView(QFile& file, int recordSize) : file_(file), size_(recordSize)
+{
+    const qint64 length = file.size();
+    count_ = length / recordSize;
+    if (count_ == 0)
+        return;
+    const qint64 bytes = count_ * recordSize;
+    mapped_ = file.map(0, bytes);
+    if (mapped_) {
+        data_ = reinterpret_cast<const char*>(mapped_);
+        return;
+    }
+    // Not every file can be mapped; reading it whole does the same.
+    file.seek(0);
+    copy_ = file.read(bytes);
+    if (copy_.size() != bytes) {
+        ok_ = false;
+        count_ = copy_.size() / recordSize;
+    }
+    data_ = copy_.constData();
+}
+
+RecordView::~RecordView()
+{
+    if (mapped_)
+        file_.unmap(mapped_);
+}
+
+}  // namespace records

@@ -1,0 +1,81 @@
+#include "records/namescan.h"
+
+#include <memory>
+#include <string_view>
+#include <unordered_set>
+
+#include <QtEndian>
+
+#include "records/codec.h"
+#include "records/fileio.h"
+#include "records/resultrecord.h"
+#include "records/savedgame.h"
+
+namespace records {
+
+namespace {
+
+// Both record layouts start with a 16-byte name and an 8-byte date.
+constexpr int kNameSize = 16;
+constexpr int kDateAt = 16;
+static_assert(SavedGame::kNameSize == kNameSize && ResultRecord::kNameSize == kNameSize);
+
+}  // namespace
+
+NameScan scanNames(const QString& dataDir)
+{
+    NameScan scan;
+    struct Source {
+        QString name;
+        int recordSize;
+    };
+    const Source sources[] = {{kSavedGamesFile, SavedGame::kSize}, {kResultsFile, ResultRecord::kSize}};
+
+    // Views into the mapped files, which stay open until the names are copied.
+    QFile files[2];
+    std::unordered_set<std::string_view> seen;
+    std::vector<std::string_view> order;
+    std::string_view latest;
+    double latestDate = 0;
+
+    std::unique_ptr<RecordView> views[2];
+    for (int s = 0; s < 2; ++s) {
+        const QString path = dataPath(dataDir, sources[s].name);
+        const QString headline = QStringLiteral("Nimiä ei voitu lukea tiedostosta %1.").arg(sources[s].name);
+        QString error = createIfMissing(path, headline);
+        QFile& f = files[s];
+        f.setFileName(path);
+        if (error.isEmpty() && !f.open(QIODevice::ReadOnly))
+            error = fileFailure(headline, f);
+        if (!error.isEmpty()) {
+            scan.error += (scan.error.isEmpty() ? QString() : QStringLiteral("\n\n")) + error;
+            continue;
+        }
+        views[s] = std::make_unique<RecordView>(f, sources[s].recordSize);
+        const RecordView& view = *views[s];
+        for (qint64 i = 0; i < view.count(); ++i) {
+            const char* r = view.record(i);
+            const QByteArrayView trimmed = trimBlanks(QByteArrayView(r, kNameSize));
+            const std::string_view name(trimmed.data(), size_t(trimmed.size()));
+            const double date = qFromLittleEndian<double>(r + kDateAt);
+            if (date > latestDate) {
+                latestDate = date;
+                latest = name;
+                scan.hasLatest = true;
+            }
+            if (!name.empty() && seen.insert(name).second)
+                order.push_back(name);
+        }
+        if (!view.ok())
+            scan.error += (scan.error.isEmpty() ? QString() : QStringLiteral("\n\n")) + fileFailure(headline, f);
+    }
+
+    scan.names.reserve(qsizetype(order.size()));
+    for (const std::string_view name : order)
+        scan.names.append(fromCp1252(QByteArrayView(name.data(), qsizetype(name.size()))));
+    if (scan.hasLatest)
+        scan.latestName = fromCp1252(QByteArrayView(latest.data(), qsizetype(latest.size())));
+    return scan;
+}
+
+}  // namespace records

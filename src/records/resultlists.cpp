@@ -1,0 +1,123 @@
+#include "records/resultlists.h"
+
+#include <algorithm>
+#include <array>
+
+#include "records/codec.h"
+#include "records/oledate.h"
+#include "records/resultsfile.h"
+
+namespace records {
+
+std::vector<qsizetype> scoreOrder(const std::vector<ResultRecord>& records)
+{
+    // A counting sort over the 65536 possible scores: stable, and linear in
+    // the size of the file.
+    constexpr int kBuckets = 65536;
+    auto bucket = [](const ResultRecord& r) { return 32767 - int(r.score); };   // best first
+    std::vector<qsizetype> start(kBuckets + 1, 0);
+    for (const ResultRecord& r : records)
+        ++start[bucket(r) + 1];
+    for (int b = 0; b < kBuckets; ++b)
+        start[b + 1] += start[b];
+    std::vector<qsizetype> order(records.size());
+    for (qsizetype i = 0; i < qsizetype(records.size()); ++i)
+        order[start[bucket(records[i])]++] = i;
+    return order;
+}
+
+std::vector<TopTenRow> topTenRows(const std::vector<ResultRecord>& records, const QLocale& locale)
+{
+    constexpr int kRows = 10;
+    std::vector<TopTenRow> rows;
+    std::array<QByteArrayView, kRows> shown;
+    for (const qsizetype i : scoreOrder(records)) {
+        if (rows.size() == kRows)
+            break;
+        const ResultRecord& r = records[i];
+        const QByteArrayView name = r.trimmedName();
+        if (std::find(shown.begin(), shown.begin() + rows.size(), name) != shown.begin() + rows.size())
+            continue;
+        const Verification v = verify(r);
+        if (!v.valid())
+            continue;
+        shown[rows.size()] = name;
+        TopTenRow row;
+        row.rank = int(rows.size()) + 1;
+        row.name = fromCp1252(name);
+        row.score = v.score;
+        row.moves = v.moves;
+        row.seconds = v.seconds;
+        row.date = shortDateTime(r.date, locale);
+        row.movesTab = v.moves >= 100 ? 23 : 24;
+        row.secondsTab = v.seconds >= 100.0f ? 29 : 30;
+        row.record = i + 1;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+OwnResults ownResultRows(const std::vector<ResultRecord>& records, QStringView playerName,
+                         const QLocale& locale)
+{
+    constexpr qsizetype kShown = 10;
+    const QByteArray wanted = toCp1252(playerName);
+    std::vector<ResultRecord> mine;
+    std::vector<qsizetype> fileIndex;
+    for (qsizetype i = 0; i < qsizetype(records.size()); ++i) {
+        if (records[i].trimmedName() == wanted) {
+            mine.push_back(records[i]);
+            fileIndex.push_back(i);
+        }
+    }
+
+    OwnResults out;
+    out.count = qsizetype(mine.size());
+    const std::vector<qsizetype> order = scoreOrder(mine);
+    for (qsizetype k = 0; k < qMin(out.count, kShown); ++k) {
+        const ResultRecord& r = mine[order[k]];
+        const Verification v = verify(r);
+        OwnRow row;
+        row.record = fileIndex[order[k]] + 1;
+        row.valid = v.valid();
+        if (!row.valid) {
+            row.message = v.message();
+        } else {
+            row.score = v.score;
+            row.moves = v.moves;
+            row.seconds = v.seconds;
+            row.date = generalDate(r.date, locale);
+            row.movesTab = v.moves >= 100 ? 14 : 15;
+            row.secondsTab = v.seconds >= 100.0f ? 20 : 21;
+        }
+        out.rows.push_back(row);
+    }
+    if (out.count > kShown)
+        out.pruneIndex = fileIndex[order.back()];
+    return out;
+}
+
+TopTen topTen(const QString& dataDir, const QLocale& locale)
+{
+    ResultsRead read = readResults(dataDir);
+    return {topTenRows(read.records, locale), read.error};
+}
+
+OwnResults ownResults(const QString& dataDir, QStringView playerName, const QLocale& locale)
+{
+    ResultsRead read = readResults(dataDir);
+    OwnResults out = ownResultRows(read.records, playerName, locale);
+    if (!read.error.isEmpty()) {
+        out.error = read.error;   // a file not read whole is not rewritten
+        out.pruneIndex = -1;
+        return out;
+    }
+    if (out.pruneIndex >= 0) {
+        out.error = rewriteResultsWithout(dataDir, read.records, out.pruneIndex);
+        if (!out.error.isEmpty())
+            out.pruneIndex = -1;
+    }
+    return out;
+}
+
+}  // namespace records

@@ -1,0 +1,34 @@
+#pragma once
+// The results file Tulos.dat: a plain sequence of 50-byte results.
+//
+// Record n (n >= 1) starts at byte 50 (n - 1); a partial record at the end is
+// ignored by readers and overwritten by the next result.  A missing file is
+// created empty.  Every operation opens and closes the file itself, and a
+// failure comes back as a message for the player, never silently.
+
+#include <vector>
+
+#include <QString>
+
+#include "records/resultrecord.h"
+
+namespace records {
+
+struct ResultsRead {
+    std::vector<ResultRecord> records;   // record n is records[n - 1]
+    QString error;                       // empty when the file was read
+};
+
+ResultsRead readResults(const QString& dataDir);
+
+// Appends the record after the last whole record.  Returns the message of a
+// failure (the file then keeps its length), or an empty text.
+QString appendResult(const QString& dataDir, const ResultRecord& record);
+
+// Replaces the file by the given records minus record `removeIndex`
+// (0-based), atomically: the new file is written in full beside the old one
+// and then renamed into its place.  A failure leaves the old file as it was.
+QString rewriteResultsWithout(const QString& dataDir, const std::vector<ResultRecord>& records,
+                              qsizetype removeIndex);
+
+}  // namespace records

@@ -1,0 +1,285 @@
+#include "records/savedgame.h"
+
+#include <cmath>
+#include <cstring>
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include "records/codec.h"
+#include "records/fileio.h"
+#include "records/oledate.h"
+#include "records/scoring.h"
+
+namespace records {
+
+namespace {
+
+constexpr int kDateAt = 16;
+constexpr int kTimeAt = 24;
+constexpr int kPasswordAt = 28;
+constexpr int kMovesAt = 34;
+constexpr int kCodeSize = int(sizeof(board::PositionCode));
+
+template <std::size_t N>
+void copyInto(std::array<char, N>& field, QByteArrayView bytes)
+{
+    std::memcpy(field.data(), bytes.data(), N);
+}
+
+QByteArrayView trimmedNameAt(const char* record)
+{
+    return trimBlanks(QByteArrayView(record, SavedGame::kNameSize));
+}
+
+// A number as the list writes it: a blank before a non-negative number.
+QString listNumber(const QString& digits, bool negative)
+{
+    return negative ? digits : u' ' + digits;
+}
+
+QString tallHeadline()
+{
+    return QStringLiteral("Siirtoja ei voitu tallentaa tiedostoon Vipa1.dat.");
+}
+
+QString readHeadline()
+{
+    return QStringLiteral("Tallennettuja pelejä ei voitu lukea tiedostosta Vipa1.dat.");
+}
+
+// The rotation of a player with more than ten games: each of the player's
+// games moves one of the player's playerSlots towards the front, the oldest goes,
+// and the new game takes the player's last slot.  Other players' records stay
+// where they are.  The file is replaced as a whole, so a failure leaves it
+// as it was.
+QString rotateAndWrite(const QString& path, QByteArray content, const std::vector<qint64>& playerSlots,
+                       const SavedGame& game)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isWritable())
+        return tallHeadline() + u'\n' + QStringLiteral("Tiedosto on kirjoitussuojattu.");
+    char* base = content.data();
+    for (std::size_t j = 0; j + 1 < playerSlots.size(); ++j)
+        std::memcpy(base + playerSlots[j] * SavedGame::kSize, base + playerSlots[j + 1] * SavedGame::kSize,
+                    SavedGame::kSize);
+    game.toBytes(base + playerSlots.back() * SavedGame::kSize);
+
+    QSaveFile out(path);
+    // A folder that takes no new file still lets the game write in place.
+    out.setDirectWriteFallback(true);
+    // Unbuffered: a buffered QSaveFile can lose a short write at commit and
+    // still rename the cut file into place.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fileFailure(tallHeadline(), out);
+    if (out.write(content) != content.size() || !out.commit())
+        return writeFailure(tallHeadline(), out);
+    return {};
+}
+
+}  // namespace
+
+SavedGame SavedGame::fromBytes(const char* bytes)
+{
+    SavedGame g;
+    std::memcpy(g.name.data(), bytes, kNameSize);
+    g.date = qFromLittleEndian<double>(bytes + kDateAt);
+    g.savedTime = qFromLittleEndian<float>(bytes + kTimeAt);
+    std::memcpy(g.passwordField.data(), bytes + kPasswordAt, kPasswordSize);
+    std::memcpy(g.movesField.data(), bytes + kMovesAt, kMovesSize);
+    return g;
+}
+
+void SavedGame::toBytes(char* bytes) const
+{
+    std::memcpy(bytes, name.data(), kNameSize);
+    qToLittleEndian<double>(date, bytes + kDateAt);
+    qToLittleEndian<float>(savedTime, bytes + kTimeAt);
+    std::memcpy(bytes + kPasswordAt, passwordField.data(), kPasswordSize);
+    std::memcpy(bytes + kMovesAt, movesField.data(), kMovesSize);
+}
+
+QByteArray SavedGame::toBytes() const
+{
+    QByteArray out(kSize, Qt::Uninitialized);
+    toBytes(out.data());
+    return out;
+}
+
+int SavedGame::storedMoveCount() const
+{
+    return int(trimBlanks(movesBytes()).size()) / kCodeSize - 1;
+}
+
+QByteArray movesText(std::span<const board::PositionCode> entries)
+{
+    QByteArray text(qsizetype(entries.size()) * kCodeSize, Qt::Uninitialized);
+    char* p = text.data();
+    for (const board::PositionCode& code : entries) {
+        std::memcpy(p, code.data(), kCodeSize);
+        p += kCodeSize;
+    }
+    return text;
+}
+
+TallResult Tall(const QString& dataDir, QStringView playerName, Module& module, float baseTime,
+                std::span<const board::PositionCode> entries, const QDateTime& now)
+{
+    TallResult result;
+    const QString path = dataPath(dataDir, kSavedGamesFile);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        result.error = fileFailure(tallHeadline(), f);
+        return result;
+    }
+    const qint64 length = f.size();
+
+    // Count: the player's records, in file order.
+    const QByteArray wanted = toCp1252(playerName);
+    std::vector<qint64> playerSlots;
+    {
+        const RecordView view(f, SavedGame::kSize);
+        if (!view.ok()) {
+            result.error = fileFailure(tallHeadline(), f);
+            return result;
+        }
+        for (qint64 i = 0; i < view.count(); ++i)
+            if (trimmedNameAt(view.record(i)) == wanted)
+                playerSlots.push_back(i);
+    }
+
+    // Fill the record buffer.
+    SavedGame& game = result.record;
+    copyInto(game.name, toField(playerName, SavedGame::kNameSize));
+    game.date = toOleDate(now);
+    if (baseTime > module.saveTime)
+        module.saveTime = baseTime;
+    game.savedTime = module.saveTime;
+    module.passcode(playerName);
+    copyInto(game.passwordField, padField(module.scrambleBuf, SavedGame::kPasswordSize));
+    module.scrambleBuf = movesText(entries);
+    module.scramble();
+    copyInto(game.movesField, padField(module.scrambleBuf, SavedGame::kMovesSize));
+
+    if (qsizetype(playerSlots.size()) >= SavedGame::kMaxGames) {
+        f.seek(0);
+        const QByteArray content = f.readAll();
+        if (content.size() != length) {
+            result.error = fileFailure(readHeadline(), f);
+            return result;
+        }
+        f.close();
+        result.error = rotateAndWrite(path, content, playerSlots, game);
+        result.recordNumber = result.error.isEmpty() ? playerSlots.back() + 1 : 0;
+        return result;
+    }
+
+    // Append, over a partial record at the end if there is one.
+    const qint64 slot = length / SavedGame::kSize;
+    const QByteArray bytes = game.toBytes();
+    if (!f.seek(slot * SavedGame::kSize) || f.write(bytes) != bytes.size()) {
+        result.error = writeFailure(tallHeadline(), f);
+        f.resize(length);   // no half record left behind
+        return result;
+    }
+    result.recordNumber = slot + 1;
+    return result;
+}
+
+QString savedGameEntryText(const SavedGame& game, const QLocale& locale)
+{
+    const int m = game.storedMoveCount();
+    return generalDate(game.date, locale) + QStringLiteral("  ")
+         + listNumber(formatNumber(m), m < 0) + QStringLiteral("  ")
+         + listNumber(formatNumber(game.savedTime), !(game.savedTime >= 0)) + QStringLiteral(" s");
+}
+
+SavedGameList listSavedGames(const QString& dataDir, QStringView playerName, const QLocale& locale)
+{
+    SavedGameList list;
+    const QString path = dataPath(dataDir, kSavedGamesFile);
+    list.message = createIfMissing(path, QStringLiteral("Tiedostoa Vipa1.dat ei voitu luoda."));
+    if (!list.message.isEmpty())
+        return list;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        list.message = fileFailure(readHeadline(), f);
+        return list;
+    }
+    if (f.size() == 0) {
+        list.message = QStringLiteral("Tiedosto on tyhjä!");
+        return list;
+    }
+    const QByteArray wanted = toCp1252(playerName);
+    const RecordView view(f, SavedGame::kSize);
+    for (qint64 i = 0; i < view.count(); ++i) {
+        if (trimmedNameAt(view.record(i)) == wanted)
+            list.entries.push_back({i + 1, savedGameEntryText(SavedGame::fromBytes(view.record(i)), locale)});
+    }
+    if (!view.ok())
+        list.message = fileFailure(readHeadline(), f);
+    else if (list.entries.empty())
+        list.message = QStringLiteral("Ei tallennuksia!");
+    return list;
+}
+
+SavedGameRead readSavedGame(const QString& dataDir, qsizetype recordNumber)
+{
+    SavedGameRead read;
+    QFile f(dataPath(dataDir, kSavedGamesFile));
+    if (!f.open(QIODevice::ReadOnly)) {
+        read.error = fileFailure(readHeadline(), f);
+        return read;
+    }
+    if (recordNumber < 1 || recordNumber > f.size() / SavedGame::kSize) {
+        read.error = readHeadline() + u'\n' + QStringLiteral("Tallennusta ei enää ole tiedostossa.");
+        return read;
+    }
+    QByteArray bytes;
+    if (f.seek((recordNumber - 1) * SavedGame::kSize))
+        bytes = f.read(SavedGame::kSize);
+    if (bytes.size() != SavedGame::kSize) {
+        read.error = fileFailure(readHeadline(), f);
+        return read;
+    }
+    read.record = SavedGame::fromBytes(bytes.constData());
+    return read;
+}
+
+Continuation jatko(const SavedGame& record, QStringView playerName, Module& module)
+{
+    Continuation c;
+    c.savedTime = record.savedTime;
+    c.baseTime = record.savedTime + 2;
+    module.saveTime = record.savedTime;
+
+    // The password: compared in the form it was written, filled up to the
+    // field, so a disguise that begins or ends with a blank still matches.
+    module.passcode(playerName);
+    if (padField(module.scrambleBuf, SavedGame::kPasswordSize) != record.passwordBytes()) {
+        c.status = Continuation::Status::WrongPassword;
+        c.message = QStringLiteral("Salasana ei kelpaa");
+        return c;
+    }
+
+    module.scrambleBuf = trimBlanks(record.movesBytes()).toByteArray();
+    module.scramble();
+    c.moveCount = int(module.scrambleBuf.size()) / kCodeSize - 1;
+    // The game never writes a time that is no number, nor a record without a
+    // start position; such a record has been damaged since.
+    if (c.moveCount < 0 || !std::isfinite(record.savedTime)) {
+        c.status = Continuation::Status::Damaged;
+        c.message = QStringLiteral("Tallennus on vioittunut, peliä ei voi jatkaa.");
+        c.moveCount = -1;
+        return c;
+    }
+    c.entries.resize(c.moveCount + 1);
+    const QByteArrayView text = module.scrambleBuf;
+    for (int j = 0; j <= c.moveCount; ++j)
+        for (int k = 0; k < kCodeSize; ++k)
+            c.entries[j][k] = std::uint8_t(text[j * kCodeSize + k]);
+    return c;
+}
+
+}  // namespace records

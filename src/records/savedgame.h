@@ -1,0 +1,124 @@
+#pragma once
+// Saved games: the file Vipa1.dat of 1234-byte records, writing a game
+// (Tall), the list of a player's games for "Avaa", and the data part of
+// continuing one (jatko).
+//
+// Record layout, little-endian, no gaps:
+//    0  name           16 bytes, Windows-1252, filled up with blanks
+//   16  date           f64, OLE Automation date of saving
+//   24  savedTime      f32, elapsed seconds to a tenth
+//   28  passwordField   6 bytes: the passcode, filled up with blanks
+//   34  movesField   1200 bytes: history entries 0.. as 6-byte codes,
+//                               scrambled, cut or filled up with blanks
+//
+// A record belongs to a player when its name, blanks removed at both ends,
+// equals the player's name exactly.  A player keeps at most 11 games: a
+// further save drops the player's oldest one.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+#include "board/history.h"
+#include "records/scramble.h"
+
+namespace records {
+
+struct SavedGame {
+    static constexpr int kSize = 1234;
+    static constexpr int kNameSize = 16;
+    static constexpr int kPasswordSize = 6;
+    static constexpr int kMovesSize = 1200;
+    static constexpr int kMaxGames = 11;   // per player
+
+    std::array<char, kNameSize> name{};
+    double date = 0;
+    float savedTime = 0;
+    std::array<char, kPasswordSize> passwordField{};
+    std::array<char, kMovesSize> movesField{};
+
+    static SavedGame fromBytes(const char* bytes);   // kSize bytes
+    void toBytes(char* bytes) const;                 // kSize bytes
+    QByteArray toBytes() const;
+
+    QByteArrayView nameBytes() const { return {name.data(), kNameSize}; }
+    QByteArrayView passwordBytes() const { return {passwordField.data(), kPasswordSize}; }
+    QByteArrayView movesBytes() const { return {movesField.data(), kMovesSize}; }
+
+    // m of the list: the moves field with the blanks at both ends removed,
+    // still scrambled, in whole positions, minus the start.
+    int storedMoveCount() const;
+};
+
+// The moves text of entries 0..moveCount: 6 bytes per position.
+QByteArray movesText(std::span<const board::PositionCode> entries);
+
+// What Tall wrote, or why it could not.
+struct TallResult {
+    QString error;             // empty when the game was written
+    qsizetype recordNumber = 0;// 1-based slot written
+    SavedGame record;          // the record buffer as filled
+};
+
+// Writes the current game of playerName.  `entries` are the history entries
+// 0..moveCount.  Before filling the record the saved time is lifted to
+// baseTime (a continued game never saves less than it had); module.saveTime
+// then holds the time written, and module.scrambleBuf the scrambled moves.
+TallResult Tall(const QString& dataDir, QStringView playerName, Module& module, float baseTime,
+                std::span<const board::PositionCode> entries, const QDateTime& now);
+
+// One entry of the "Avaa" list: the record it opens, and its text.
+struct SavedGameEntry {
+    qsizetype recordNumber = 0;   // 1-based
+    QString text;   // general date, "  ", " m", "  ", " savedTime", " s"
+};
+
+struct SavedGameList {
+    std::vector<SavedGameEntry> entries;   // the player's games in file order
+    // Set when there is nothing to list: "Tiedosto on tyhjä!" for an empty
+    // file, "Ei tallennuksia!" when none is the player's, or the message of
+    // a failure.
+    QString message;
+};
+
+SavedGameList listSavedGames(const QString& dataDir, QStringView playerName,
+                             const QLocale& locale = QLocale::system());
+
+// The text of one list entry.
+QString savedGameEntryText(const SavedGame& game, const QLocale& locale = QLocale::system());
+
+struct SavedGameRead {
+    SavedGame record;
+    QString error;
+};
+
+// Record n (1-based) of the file.
+SavedGameRead readSavedGame(const QString& dataDir, qsizetype recordNumber);
+
+// The data part of continuing a saved game.
+struct Continuation {
+    enum class Status { Ok, WrongPassword, Damaged };
+
+    Status status = Status::Ok;
+    QString message;        // "Salasana ei kelpaa" or the message for a damaged record
+    float savedTime = 0;    // the record's time
+    float baseTime = 0;     // savedTime + 2: the least time the game may show or save
+    int moveCount = -1;     // the last entry, 0..199
+    std::vector<board::PositionCode> entries;   // entries 0..moveCount
+
+    bool ok() const { return status == Status::Ok; }
+};
+
+// Tests the password (the passcode of playerName with the record's time,
+// filled up to the field as it was written) and decodes the moves.
+// module.saveTime becomes the record's time; module.scrambleBuf ends holding
+// the passcode, or the decoded moves text when the password matched.
+Continuation jatko(const SavedGame& record, QStringView playerName, Module& module);
+
+}  // namespace records
