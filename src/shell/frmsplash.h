@@ -1,0 +1,57 @@
+#pragma once
+// The splash window `frmSplash`: covers the first seconds of the start while
+// the main window prepares the board.  It closes after 8 s, on any key that
+// produces a character, or on a click on its frame; closing it shows the
+// main window (the `unloaded` signal).
+
+#include <QImage>
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+
+namespace shell {
+
+class AutoSizeLabel;
+class ClickFrame;
+
+class frmSplash : public QWidget {
+    Q_OBJECT
+public:
+    // Form_Load: builds the window and starts its 8 s timer.
+    explicit frmSplash(QWidget* parent = nullptr);
+    // The logo: the program's icon picture.
+    void setLogo(const QImage& logo);
+
+    ClickFrame* Frame1;
+    QTimer* Timer1;
+    QLabel* imgLogo;
+    QLabel* lblLicenseTo;
+    AutoSizeLabel* lblCompanyProduct;
+    AutoSizeLabel* lblProductName;
+    AutoSizeLabel* lblPlatform;
+    AutoSizeLabel* lblVersion;
+    QLabel* lblWarning;
+
+    // Each of these unloads the splash.
+    void Form_KeyPress(int keyAscii);
+    void Frame1_Click();
+    void Timer1_Timer();
+
+    // Hides the splash for good and reports it once.
+    void unload();
+    bool isUnloaded() const { return unloaded_; }
+
+signals:
+    // Form_Unload: the main window shows itself and starts its start delay.
+    void unloaded();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool unloaded_ = false;
+};
+
+}  // namespace shell

@@ -1,0 +1,464 @@
+#include "shell/frmvipa1.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPixmap>
+#include <QWindowStateChangeEvent>
+
+#include "shell/drawing.h"
+#include "shell/fonts.h"
+#include "shell/frmsplash.h"
+#include "shell/messagepanel.h"
+#include "shell/widgets.h"
+
+namespace shell {
+
+namespace {
+
+const QColor kWindowGrey(192, 192, 192);
+const QColor kCounterGrey(224, 224, 224);
+const QColor kNoteYellow(255, 255, 192);
+
+QFont sansSerif(double points, bool bold = false)
+{
+    return designFont(QStringLiteral("MS Sans Serif"), points, bold);
+}
+
+void setBackground(QWidget* w, const QColor& colour)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, colour);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+// The four counter labels: grey, framed, right-aligned, in the window's font.
+QLabel* counterLabel(QWidget* parent, const QString& text, QRect geometry)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(geometry);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setLineWidth(1);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setBackground(l, kCounterGrey);
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const QString& text, QRect geometry)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setGeometry(geometry);
+    b->setFont(sansSerif(8.25));
+    return b;
+}
+
+// The intro: lines of nine blanks open a paragraph, six blanks continue it.
+const char* const kIntroLines[] = {
+    "         Peli on C++/Qt-erikoistyökurssin esimerkkityö.",
+    "      Pelaaminen sopii kaiken ikäisille, mutta koodiin",
+    "      tutustuminen vain C++:aa ja Qt:ta aiemmin",
+    "      harrastaneille.",
+    "         Palikoita siirrellään hiirellä raahaamalla.",
+    "      Aikalaskuri käynnistyy ensimmäisen palikan va-",
+    "      linnasta.",
+    "         Tavoitteena on saada iso neliö ulos pelilaudan",
+    "      alareunassa olevasta portista mahdollisimman",
+    "      nopeasti ja vähin siirroin.",
+};
+
+}  // namespace
+
+frmVipa1::frmVipa1(const Platform& platform_, QWidget* parent)
+    : QMainWindow(parent), game(this), platform(platform_)
+{
+    setObjectName(QStringLiteral("frmVipa1"));
+    setWindowTitle(QStringLiteral("Tolvakokeilu"));
+    buildControls();
+    buildMenus();
+    connectHandlers();
+    // The client area below the menu bar is 401 x 318; the window stays sizable.
+    resize(401, 318 + menuBar()->sizeHint().height());
+    Form_Load();
+}
+
+frmVipa1::~frmVipa1() = default;
+
+void frmVipa1::buildControls()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setBackground(client, kWindowGrey);
+    client->setFont(sansSerif(9.75));
+    setCentralWidget(client);
+
+    // Created from the bottom of the stacking order up: a later sibling lies
+    // over an earlier one.  The window's own labels lie under everything.
+    lblSiirrot = counterLabel(client, QStringLiteral("SIIRROT "), {272, 24, 65, 19});
+    lblSkpl = counterLabel(client, QStringLiteral("0"), {336, 24, 41, 19});
+    lblAika = counterLabel(client, QStringLiteral("AIKA "), {272, 48, 65, 19});
+    lblAsek = counterLabel(client, QStringLiteral("0"), {336, 48, 41, 19});
+
+    lblOhje = new AutoSizeLabel(client);
+    lblOhje->setFont(sansSerif(9.75, true));
+    lblOhje->setAlignment(Qt::AlignCenter);
+    setBackground(lblOhje, kNoteYellow);
+    lblOhje->setGeometry(272, 248, 97, 16);
+    lblOhje->setText(QStringLiteral(" Syötä nimesi "));
+
+    cboNimi = new NameBox(client);
+    cboNimi->setGeometry(248, 216, 145, 24);
+    cboNimi->setFont(sansSerif(9.75, true));
+    cboNimi->hide();
+
+    txtNimi = new QLineEdit(client);
+    txtNimi->setGeometry(296, 216, 49, 24);
+    txtNimi->setFont(sansSerif(9.75, true));
+    txtNimi->setAlignment(Qt::AlignCenter);
+    txtNimi->setEchoMode(QLineEdit::Password);
+    txtNimi->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    txtNimi->hide();
+
+    cmdTauko = button(client, QStringLiteral("TAUKO"), {272, 104, 105, 25});
+    cmdTauko->hide();
+
+    Pohja = new PictureBox(client);
+    Pohja->setGeometry(16, 0, kBoardPictureSize.width(), kBoardPictureSize.height());
+    setBackground(Pohja, kWindowGrey);
+    Pohja->setFont(sansSerif(8.25));
+    const QPixmap arrow = QPixmap::fromImage(drawArrowPointer());
+    for (int i = 0; i < board::kPieces; ++i) {
+        Pala[i] = new BlockWidget(i, Pohja);
+        Pala[i]->setObjectName(QStringLiteral("Pala%1").arg(i));
+        Pala[i]->setGeometry(board::kDesignLeft[i] + kFrame, board::kDesignTop[i] + kFrame,
+                             board::widthUnits(i), board::heightUnits(i));
+        setBackground(Pala[i], blockBackground(i));
+    }
+    for (int k = 0; k < 5; ++k) {
+        // Pointers stand on blocks 0-3 and on the big block; the mouse goes
+        // through them to the block.
+        const bool big = k == 4;
+        imgC[k] = new QLabel(Pala[big ? 9 : k]);
+        imgC[k]->setGeometry(big ? 48 : 24, big ? 40 : 16, 32, 32);
+        imgC[k]->setPixmap(arrow);
+        imgC[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        imgC[k]->hide();
+    }
+
+    cmdUusi = button(client, QStringLiteral("UUSI"), {272, 72, 105, 25});
+    cmdUusi->hide();
+
+    Tulos = new MessagePanel(client);
+    Tulos->move(8, 0);
+    cmdOK = Tulos->cmdOK;
+    List2 = Tulos->List2;
+
+    List1 = new QListWidget(client);
+    List1->setGeometry(72, 0, 321, 132);
+    List1->setFont(designFont(QStringLiteral("Courier New"), 9.75, true));
+    List1->hide();
+
+    Frame1 = new ClickGroupBox(QStringLiteral("--- ESITTELY"), client);
+    Frame1->setGeometry(248, 112, 145, 193);
+    Frame1->setFont(sansSerif(12, true));
+    lblEs = new ClickLabel(QStringLiteral("Voit siirtää palik- kaa "), Frame1);
+    lblEs->setGeometry(8, 24, 129, 161);
+    lblEs->setFont(sansSerif(9.75, true));
+    lblEs->setWordWrap(true);
+    lblEs->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setBackground(lblEs, kNoteYellow);
+    Frame1->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(10000);
+    Timer3 = new QTimer(this);
+    Timer3->setInterval(15000);
+    Timer4 = new QTimer(this);
+    Timer4->setInterval(20);
+    Timer4->setTimerType(Qt::PreciseTimer);
+}
+
+void frmVipa1::buildMenus()
+{
+    mnuTied = menuBar()->addMenu(QStringLiteral("Tiedosto"));
+    mnuAvaa = mnuTied->addAction(QStringLiteral("Avaa"));
+    mnuSave = mnuTied->addAction(QStringLiteral("Tallenna siirrot"));
+    mnuSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuVP = mnuTied->addAction(QStringLiteral("Vaihda pelaajaa"));
+    mnuVP->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    mnuLoppu = mnuTied->addAction(QStringLiteral("Lopeta"));
+
+    mnuShow = menuBar()->addMenu(QStringLiteral("Näytä"));
+    mnuTT = mnuShow->addAction(QStringLiteral("Top Ten"));
+    mnuOT = mnuShow->addAction(QStringLiteral("Omat tulokset"));
+
+    mnuOhje = menuBar()->addMenu(QStringLiteral("Ohje"));
+    mnuHTM = mnuOhje->addAction(QStringLiteral("HTML-ohje"));
+    mnuSA = mnuOhje->addAction(QStringLiteral("Siirtoanimaatio"));
+}
+
+void frmVipa1::connectHandlers()
+{
+    for (BlockWidget* block : Pala) {
+        connect(block, &BlockWidget::mouseDown, this, &frmVipa1::Pala_MouseDown);
+        connect(block, &BlockWidget::mouseMove, this, &frmVipa1::Pala_MouseMove);
+        connect(block, &BlockWidget::mouseUp, this, &frmVipa1::Pala_MouseUp);
+        connect(block, &BlockWidget::keyDown, this, &frmVipa1::Pala_KeyDown);
+        connect(block, &BlockWidget::keyUp, this, &frmVipa1::Pala_KeyUp);
+    }
+    connect(cmdUusi, &QPushButton::clicked, this, &frmVipa1::cmdUusi_Click);
+    connect(cmdTauko, &QPushButton::clicked, this, &frmVipa1::cmdTauko_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmVipa1::cmdOK_Click);
+
+    connect(Timer1, &QTimer::timeout, this, &frmVipa1::Timer1_Timer);
+    connect(Timer2, &QTimer::timeout, this, &frmVipa1::Timer2_Timer);
+    connect(Timer3, &QTimer::timeout, this, &frmVipa1::Timer3_Timer);
+    connect(Timer4, &QTimer::timeout, this, &frmVipa1::Timer4_Timer);
+
+    connect(Frame1, &ClickGroupBox::clicked, this, &frmVipa1::Frame1_Click);
+    connect(lblEs, &ClickLabel::clicked, this, &frmVipa1::lblEs_Click);
+
+    new KeyPressHook(cboNimi->lineEdit(), [this](int& k) { cboNimi_KeyPress(k); });
+    connect(cboNimi, &QComboBox::activated, this, [this](int) { cboNimi_Click(); });
+    new KeyPressHook(txtNimi, [this](int& k) { txtNimi_KeyPress(k); });
+    new KeyPressHook(List1, [this](int& k) { List1_KeyPress(k); });
+    // A choice in the list, by the mouse or by moving the selection with keys.
+    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            List1_Click();
+    });
+
+    connect(mnuAvaa, &QAction::triggered, this, &frmVipa1::mnuAvaa_Click);
+    connect(mnuSave, &QAction::triggered, this, &frmVipa1::mnuSave_Click);
+    connect(mnuVP, &QAction::triggered, this, &frmVipa1::mnuVP_Click);
+    connect(mnuLoppu, &QAction::triggered, this, &frmVipa1::mnuLoppu_Click);
+    connect(mnuTT, &QAction::triggered, this, &frmVipa1::mnuTT_Click);
+    connect(mnuOT, &QAction::triggered, this, &frmVipa1::mnuOT_Click);
+    connect(mnuHTM, &QAction::triggered, this, &frmVipa1::mnuHTM_Click);
+    connect(mnuSA, &QAction::triggered, this, &frmVipa1::mnuSA_Click);
+}
+
+// ---- Start-up, resize, intro -----------------------------------------------
+
+void frmVipa1::Form_Load()
+{
+    // The splash covers the preparation; this window stays hidden until the
+    // splash goes.
+    splash = std::make_unique<frmSplash>();
+    connect(splash.get(), &frmSplash::unloaded, this, &frmVipa1::splashUnloaded);
+    splash->show();
+    splash->raise();
+    splash->activateWindow();
+
+    FacePainter painter;  // prepares the emboss offsets
+    game.load();          // the home position of every block
+    for (int i = 0; i < board::kPieces; ++i) {
+        faces[i] = painter.drawFace(i);
+        Pala[i]->setFace(faces[i]);
+    }
+    boardFrame = drawBoardFrame();
+    Pohja->setPicture(boardFrame);
+    game.alku();
+    placeBlocks();
+
+    // The program's icon is the board in its start layout; the splash shows
+    // the same picture as its logo.  Nothing has been painted yet, so the
+    // splash comes up with it.
+    const QImage startBoard = drawStartBoard(boardFrame, faces);
+    icon = fittedPicture(startBoard, QSize(32, 32));
+    setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    splash->setWindowIcon(windowIcon());
+    splash->setLogo(fittedPicture(startBoard, QSize(153, 154)));
+}
+
+void frmVipa1::splashUnloaded()
+{
+    show();
+    Timer2->start();
+}
+
+void frmVipa1::Form_Resize()
+{
+    // The intro is redrawn only while it is what the panel shows; a pause, a
+    // result or a list stays as it is.
+    if (panelMode == 0 && !Tulos->isHidden())
+        terve();
+    nimet();
+}
+
+void frmVipa1::terve()
+{
+    Tulos->clear();
+    Tulos->setFontSize(20);
+    Tulos->setColor(Qt::black);
+    Tulos->currentY = 20;
+    Tulos->print(QStringLiteral("           TOLVAKOKEILU"));
+    Tulos->endLine();
+    Tulos->setFontSize(12);
+    Tulos->endLine();
+    for (const char* line : kIntroLines) {
+        Tulos->print(QString::fromUtf8(line));
+        Tulos->endLine();
+    }
+    if (!Tulos->isHidden())
+        cmdOK->setFocus();
+}
+
+void frmVipa1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmVipa1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // Minimizing and restoring change no size here, but count as a resize.
+    if (event->type() == QEvent::WindowStateChange) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        if ((change->oldState() | windowState()) & Qt::WindowMinimized)
+            Form_Resize();
+    }
+}
+
+void frmVipa1::closeEvent(QCloseEvent* event)
+{
+    if (!Form_Unload()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+// ---- Blocks ----------------------------------------------------------------
+
+bool frmVipa1::blockInputAllowed() const
+{
+    return game.board.boardEnabled;
+}
+
+void frmVipa1::placeBlocks()
+{
+    for (int i = 0; i < board::kPieces; ++i) {
+        Pala[i]->move(game.board.left[i] + kFrame, game.board.top[i] + kFrame);
+        Pala[i]->setEnabled(game.board.pieceEnabled[i]);
+    }
+    Pohja->setEnabled(game.board.boardEnabled);
+}
+
+void frmVipa1::Pala_MouseDown(int Index, int, int, float X, float Y)
+{
+    if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
+        return;
+    // The press grabs the block that the latest pointer movement named.  A
+    // pointer always moves onto a block before it presses it, but Qt does
+    // not promise that event (a block may have been moved under a still
+    // pointer), so the press names its own block first.
+    game.mouseMove(Index, 0, X, Y);
+    game.mouseDown(X, Y);
+    placeBlocks();
+}
+
+void frmVipa1::Pala_MouseMove(int Index, int Button, int, float X, float Y)
+{
+    if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
+        return;
+    game.mouseMove(Index, Button, X, Y);
+    placeBlocks();
+}
+
+void frmVipa1::Pala_MouseUp(int Index, int, int, float, float)
+{
+    if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
+        return;
+    game.mouseUp();
+    placeBlocks();
+}
+
+void frmVipa1::Pala_KeyDown(int Index, int KeyCode, int)
+{
+    if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
+        return;
+    game.keyDown(KeyCode);  // F1 comes back as helpRequested
+    placeBlocks();
+}
+
+void frmVipa1::Pala_KeyUp(int Index, int, int)
+{
+    if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
+        return;
+    game.keyUp();
+    placeBlocks();
+}
+
+void frmVipa1::cmdUusi_Click()
+{
+    game.newGame();
+    Timer1->stop();
+    lblSkpl->setText(QStringLiteral("0"));
+    lblAsek->setText(QStringLiteral("0"));
+    placeBlocks();
+}
+
+// ---- Help and closing --------------------------------------------------------
+
+void frmVipa1::helpCommand()
+{
+    runHelpCommand(platform.help, platform.dialogs);
+}
+
+void frmVipa1::mnuHTM_Click()
+{
+    helpCommand();
+}
+
+void frmVipa1::mnuLoppu_Click()
+{
+    close();  // the same path as the close box
+}
+
+// ---- board::GameHost -----------------------------------------------------------
+
+float frmVipa1::now()
+{
+    return platform.clock.secondsSinceMidnight();
+}
+
+void frmVipa1::clockStarted()
+{
+    Timer1->start();
+    cmdTauko->show();
+    lblOhje->hide();
+}
+
+void frmVipa1::pauseButtonHidden()
+{
+    cmdTauko->hide();
+}
+
+void frmVipa1::moveCountShown(int n)
+{
+    lblSkpl->setText(QString::number(n));
+}
+
+void frmVipa1::newGameButtonShown()
+{
+    cmdUusi->show();
+}
+
+void frmVipa1::commitFailed(const std::string& messageUtf8)
+{
+    platform.dialogs.ok(QString::fromStdString(messageUtf8));
+}
+
+void frmVipa1::helpRequested()
+{
+    helpCommand();
+}
+
+}  // namespace shell

@@ -1,0 +1,193 @@
+#pragma once
+// The main window `frmVipa1`: the board, the counters, the message panel,
+// the name and password boxes, the demonstration frame and the menus.
+//
+// The game's state lives in the model `game` (board, history, clock fields,
+// drag); the widgets only show it.  The handlers keep the names of the
+// window's events (Pala_MouseDown, cmdOK_Click, Timer3_Timer, ...): each
+// translates the event, calls the model, and applies the outcome to widgets.
+//
+// The handlers are grouped by concern, each group in its own source file:
+//   frmvipa1.cpp          start-up, resize, intro, blocks, UUSI, help
+//   frmvipa1_clock.cpp    clock display, start delay, pause, the panel's OK
+//   frmvipa1_demo.cpp     demonstration and block animator
+//   frmvipa1_login.cpp    name and password
+//   frmvipa1_names.cpp    the name list
+//   frmvipa1_saved.cpp    saved games and closing
+//   frmvipa1_results.cpp  win scoring, Top Ten, own results
+
+#include <QAction>
+#include <QImage>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QString>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "board/game.h"
+#include "shell/platform/platform.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace shell {
+
+class AutoSizeLabel;
+class BlockWidget;
+class ClickGroupBox;
+class ClickLabel;
+class MessagePanel;
+class NameBox;
+class PictureBox;
+class frmSplash;
+
+class frmVipa1 : public QMainWindow, public board::GameHost {
+    Q_OBJECT
+public:
+    // Builds the window (hidden) and runs Form_Load: the splash comes up,
+    // the faces and the frame are drawn, the board is reset.
+    explicit frmVipa1(const Platform& platform, QWidget* parent = nullptr);
+    ~frmVipa1() override;
+
+    // ---- The game model and the platform ----------------------------------
+    board::Game game;
+    Platform platform;
+
+    // ---- Controls, by their design names ----------------------------------
+    PictureBox* Pohja;                   // the board picture
+    std::array<BlockWidget*, board::kPieces> Pala{};
+    std::array<QLabel*, 5> imgC{};       // pointer images on blocks 0-3 and 9
+    MessagePanel* Tulos;                 // the message panel
+    QPushButton* cmdOK;                  // inside Tulos
+    QListWidget* List2;                  // inside Tulos, never shown
+    QListWidget* List1;                  // saved games of the player
+    ClickGroupBox* Frame1;               // the demonstration frame
+    ClickLabel* lblEs;                   // its text
+    QPushButton* cmdUusi;
+    QPushButton* cmdTauko;
+    NameBox* cboNimi;
+    QLineEdit* txtNimi;
+    AutoSizeLabel* lblOhje;
+    QLabel* lblSiirrot;
+    QLabel* lblSkpl;                     // the move counter
+    QLabel* lblAika;
+    QLabel* lblAsek;                     // the seconds counter
+    QTimer* Timer1;                      // clock display, 1000 ms
+    QTimer* Timer2;                      // start delay, 10000 ms
+    QTimer* Timer3;                      // demonstration steps, 15000 ms
+    QTimer* Timer4;                      // block animator, 20 ms
+
+    QMenu* mnuTied;
+    QAction* mnuAvaa;
+    QAction* mnuSave;
+    QAction* mnuVP;
+    QAction* mnuLoppu;
+    QMenu* mnuShow;
+    QAction* mnuTT;
+    QAction* mnuOT;
+    QMenu* mnuOhje;
+    QAction* mnuHTM;
+    QAction* mnuSA;
+
+    std::unique_ptr<frmSplash> splash;
+
+    // The pictures drawn at load.
+    std::array<QImage, board::kPieces> faces;
+    QImage boardFrame;
+    QImage icon;
+
+    // ---- Start-up, resize, intro ------------------------------------------
+    void Form_Load();
+    void Form_Resize();
+    void terve();
+    // The splash has gone: show the window, start the start delay.
+    void splashUnloaded();
+
+    // ---- Blocks, stepping keys, new game, help ----------------------------
+    void Pala_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void Pala_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void Pala_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void Pala_KeyDown(int Index, int KeyCode, int Shift);
+    void Pala_KeyUp(int Index, int KeyCode, int Shift);
+    void cmdUusi_Click();
+    void mnuHTM_Click();
+    void mnuLoppu_Click();
+    void helpCommand();
+    // Whether the blocks take mouse and key input now.
+    bool blockInputAllowed() const;
+    // Puts every block widget where the model has it, enabled as the model says.
+    void placeBlocks();
+
+    // ---- Game clock, pause and the panel's OK (frmvipa1_clock.cpp) --------
+    // What OK on the panel does: 0 intro, 1 pause, 2 after a win, 3 a list.
+    std::uint8_t panelMode = 0;
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void cmdTauko_Click();
+    void cmdOK_Click();
+
+    // ---- Demonstration and block animator (frmvipa1_demo.cpp) -------------
+    std::int16_t demoStep = 0;
+    QString animPieces;                  // block indices as digits, "9813"
+    std::int16_t animDx = 0;
+    std::int16_t animDy = 0;
+    std::int16_t animTick = 0;
+    std::uint8_t animLimit = 0;
+    void Timer3_Timer();
+    void Timer4_Timer();
+    void mnuSA_Click();
+    void Frame1_Click();
+    void lblEs_Click();
+
+    // ---- Player login (frmvipa1_login.cpp) --------------------------------
+    QString playerName;
+    // Character keys typed into the boxes; setting keyAscii to 0 drops the key.
+    void cboNimi_KeyPress(int& keyAscii);
+    void cboNimi_Click();
+    void ssna();
+    void txtNimi_KeyPress(int& keyAscii);
+    void mnuVP_Click();
+
+    // ---- Player name list (frmvipa1_names.cpp) ----------------------------
+    void nimet();
+
+    // ---- Saved games and closing (frmvipa1_saved.cpp) ---------------------
+    void mnuSave_Click();
+    void Tall();
+    void mnuAvaa_Click();
+    void List1_Click();
+    void List1_KeyPress(int& keyAscii);
+    void jatko();
+    // Closing the window: false cancels the closing.
+    bool Form_Unload();
+
+    // ---- Win scoring and result lists (frmvipa1_results.cpp) --------------
+    void points() override;  // the big block stands in front of the gate
+    void mnuTT_Click();
+    void mnuOT_Click();
+
+    // ---- board::GameHost ---------------------------------------------------
+    float now() override;
+    void clockStarted() override;
+    void pauseButtonHidden() override;
+    void moveCountShown(int n) override;
+    void newGameButtonShown() override;
+    void commitFailed(const std::string& messageUtf8) override;
+    void helpRequested() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void connectHandlers();
+};
+
+}  // namespace shell

@@ -1,0 +1,21 @@
+// Tolvakokeilu: the main window loads hidden behind its splash.
+#include <QApplication>
+#include <QDir>
+
+#include "shell/fonts.h"
+#include "shell/frmvipa1.h"
+#include "shell/platform/platform.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    shell::installFontSubstitutions();
+
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    shell::SystemClock clock;
+    shell::MessageBoxDialogs dialogs;
+    shell::DesktopHelpViewer help({exeDir, QDir::currentPath()});
+    shell::frmVipa1 window(shell::Platform{clock, dialogs, help, exeDir});
+    dialogs.setParent(&window);
+    return app.exec();
+}

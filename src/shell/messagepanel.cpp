@@ -1,0 +1,160 @@
+#include "shell/messagepanel.h"
+
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <qdrawutil.h>
+#include <charconv>
+#include <cmath>
+
+#include "shell/drawing.h"
+#include "shell/fonts.h"
+
+namespace shell {
+
+namespace {
+
+constexpr QSize kPanelSize{385, 305};
+const QColor kBackground = Qt::white;
+
+template <typename T>
+QString shortest(T value)
+{
+    char buf[64];
+    const auto result = std::to_chars(buf, buf + sizeof buf, value);
+    return QString::fromLatin1(buf, int(result.ptr - buf));
+}
+
+template <typename T>
+QString asPrinted(T value)
+{
+    // The sign takes the place of the leading blank.
+    const QString digits = shortest(value < 0 ? -value : value);
+    return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits + QLatin1Char(' ');
+}
+
+}  // namespace
+
+MessagePanel::MessagePanel(QWidget* parent)
+    : QWidget(parent), cmdOK(new QPushButton(QStringLiteral("OK"), this)), List2(new QListWidget(this))
+{
+    setFixedSize(kPanelSize);
+    canvas_ = QImage(kPanelSize.width() - 2 * kBorder, kPanelSize.height() - 2 * kBorder,
+                     QImage::Format_RGB32);
+    setFontSize(36);
+    setToolTip(QStringLiteral("Jatka painamalla OK"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    cmdOK->setGeometry(kBorder + 304, kBorder + 256, 49, 25);
+    cmdOK->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+
+    List2->setGeometry(kBorder + 24, kBorder + 152, 177, 116);
+    List2->setSortingEnabled(true);
+    List2->hide();
+
+    clear();
+}
+
+void MessagePanel::clear()
+{
+    canvas_.fill(kBackground);
+    currentX = 0;
+    currentY = 0;
+    update();
+}
+
+void MessagePanel::setFontSize(double points)
+{
+    fontSize_ = points;
+    font_ = designFont(QStringLiteral("Times New Roman"), points, true);
+}
+
+void MessagePanel::print(const QString& text)
+{
+    const QFontMetricsF fm(font_);
+    {
+        QPainter p(&canvas_);
+        p.setFont(font_);
+        p.setPen(colour_);
+        p.drawText(QPointF(currentX, currentY + fm.ascent()), text);
+    }
+    currentX += fm.horizontalAdvance(text);
+    update();
+}
+
+QString MessagePanel::numberText(float value)
+{
+    return asPrinted(value);
+}
+
+QString MessagePanel::numberText(double value)
+{
+    return asPrinted(value);
+}
+
+void MessagePanel::printNumber(float value)
+{
+    print(numberText(value));
+}
+
+void MessagePanel::printNumber(double value)
+{
+    print(numberText(value));
+}
+
+void MessagePanel::printNumber(int value)
+{
+    print(asPrinted(value));
+}
+
+void MessagePanel::endLine()
+{
+    currentX = 0;
+    currentY += lineHeight();
+}
+
+void MessagePanel::tab(int column)
+{
+    const double x = (std::max(column, 1) - 1) * QFontMetricsF(font_).averageCharWidth();
+    if (currentX > x)
+        endLine();
+    currentX = x;
+}
+
+void MessagePanel::fillRect(QPointF a, QPointF b, const QColor& colour)
+{
+    {
+        QPainter p(&canvas_);
+        fillBox(p, a.toPoint(), b.toPoint(), colour);
+    }
+    update();
+}
+
+void MessagePanel::drawLine(QPointF a, QPointF b, const QColor& colour)
+{
+    {
+        QPainter p(&canvas_);
+        drawPixelLine(p, a.toPoint(), b.toPoint(), colour);
+    }
+    update();
+}
+
+int MessagePanel::textWidth(const QString& text) const
+{
+    return QFontMetrics(font_).horizontalAdvance(text);
+}
+
+int MessagePanel::lineHeight() const
+{
+    return QFontMetrics(font_).height();
+}
+
+void MessagePanel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    qDrawWinPanel(&p, rect(), palette(), true);
+    p.drawImage(kBorder, kBorder, canvas_);
+}
+
+}  // namespace shell

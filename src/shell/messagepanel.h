@@ -1,0 +1,87 @@
+#pragma once
+// The message panel `Tulos`: one persistent drawing surface shared by the
+// intro, the pause, the result of a won game and the result lists.  Text is
+// printed at a print position in Times New Roman bold of a chosen size and
+// colour, as on a sheet: print, end the line, jump to a column.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+
+class QListWidget;
+class QPushButton;
+
+namespace shell {
+
+class MessagePanel : public QWidget {
+    Q_OBJECT
+public:
+    // The panel has a sunken border this wide; drawing and the children's
+    // places are measured from the inside of it.
+    static constexpr int kBorder = 2;
+
+    explicit MessagePanel(QWidget* parent = nullptr);
+
+    // Its OK button (what it does depends on the panel's mode) and the hidden
+    // sorted list that orders results.
+    QPushButton* const cmdOK;
+    QListWidget* const List2;
+
+    // Fills the panel with its background and puts the print position at the
+    // top-left corner.
+    void clear();
+
+    // Font size in points (Times New Roman bold) and text colour.
+    void setFontSize(double points);
+    double fontSize() const { return fontSize_; }
+    void setColor(const QColor& colour) { colour_ = colour; }
+    QColor color() const { return colour_; }
+    QFont printFont() const { return font_; }
+
+    // The print position, in pixels of the inside: the top of the next text
+    // line at currentY.
+    double currentX = 0;
+    double currentY = 0;
+
+    // Draws text at the print position and moves it right by the text's width.
+    void print(const QString& text);
+    // A number as the game prints numbers: its sign place (a blank when not
+    // negative), the shortest decimal form, a blank.  83.4f prints " 83.4 ".
+    void printNumber(float value);
+    void printNumber(double value);
+    void printNumber(int value);
+    static QString numberText(float value);
+    static QString numberText(double value);
+    // Back to the left edge, one line of the current font lower.
+    void endLine();
+    // To column n (1-based, columns as wide as the font's average character);
+    // past it already, to that column on the next line.
+    void tab(int column);
+
+    // A box filled between two corners and a one-pixel line, both including
+    // their end points, in pixels of the inside.
+    void fillRect(QPointF a, QPointF b, const QColor& colour);
+    void drawLine(QPointF a, QPointF b, const QColor& colour);
+
+    int innerWidth() const { return canvas_.width(); }
+    int innerHeight() const { return canvas_.height(); }
+    int textWidth(const QString& text) const;
+    int lineHeight() const;
+
+    // What the panel shows inside its border.
+    const QImage& canvas() const { return canvas_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage canvas_;
+    QFont font_;
+    double fontSize_ = 36;
+    QColor colour_ = Qt::black;
+};
+
+}  // namespace shell

@@ -1,0 +1,53 @@
+#pragma once
+// Message boxes titled "Vipa1": OK, or Yes/No/Cancel, with or without the
+// warning icon.  They return the button that was pressed.
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+namespace shell {
+
+enum class Answer { Ok, Yes, No, Cancel };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual Answer ok(const QString& text, bool warning = false) = 0;
+    virtual Answer yesNoCancel(const QString& text, bool warning = false) = 0;
+};
+
+// Modal QMessageBox over the given window.
+class MessageBoxDialogs : public Dialogs {
+public:
+    void setParent(QWidget* parent) { parent_ = parent; }
+    Answer ok(const QString& text, bool warning = false) override;
+    Answer yesNoCancel(const QString& text, bool warning = false) override;
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+// Records every box and answers from a queue, never blocking.  With the
+// queue empty an OK box answers Ok and a question answers Cancel, which
+// leaves everything as it was.
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Shown {
+        QString text;
+        bool question = false;  // Yes/No/Cancel rather than OK
+        bool warning = false;
+    };
+
+    Answer ok(const QString& text, bool warning = false) override;
+    Answer yesNoCancel(const QString& text, bool warning = false) override;
+
+    QList<Shown> shown;
+    QList<Answer> answers;
+
+    // The texts shown so far, in order.
+    QStringList texts() const;
+};
+
+}  // namespace shell

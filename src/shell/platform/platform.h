@@ -1,0 +1,21 @@
+#pragma once
+// Everything the game takes from its surroundings, handed to the main window
+// as one bundle: the real things in the program, scripted ones in tests.
+
+#include <QString>
+
+#include "shell/platform/clock.h"
+#include "shell/platform/dialogs.h"
+#include "shell/platform/helpviewer.h"
+
+namespace shell {
+
+struct Platform {
+    Clock& clock;
+    Dialogs& dialogs;
+    HelpViewer& help;
+    // Where Vipa1.dat and Tulos.dat live: the executable's folder.
+    QString dataDir;
+};
+
+}  // namespace shell

@@ -1,0 +1,206 @@
+#include "shell/widgets.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace shell {
+
+void ClickLabel::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+namespace {
+
+// A press or release that reached a frame from one of its children.
+bool onChild(QWidget* frame, QMouseEvent* event)
+{
+    return frame->childAt(event->position().toPoint()) != nullptr;
+}
+
+}  // namespace
+
+void ClickFrame::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = !onChild(this, event);
+    event->accept();
+}
+
+void ClickFrame::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && !onChild(this, event) && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click)
+        emit clicked();
+}
+
+void ClickGroupBox::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = !onChild(this, event);
+    event->accept();
+}
+
+void ClickGroupBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && !onChild(this, event) && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click)
+        emit clicked();
+}
+
+void AutoSizeLabel::setText(const QString& text)
+{
+    QLabel::setText(text);
+    fitToText();
+}
+
+void AutoSizeLabel::fitToText()
+{
+    const QRect old = geometry();
+    const QSize size = sizeHint();
+    int left = old.left();
+    if (alignment() & Qt::AlignRight)
+        left = old.right() + 1 - size.width();
+    else if (alignment() & Qt::AlignHCenter)
+        left = old.left() + (old.width() - size.width()) / 2;
+    setGeometry(left, old.top(), size.width(), size.height());
+}
+
+NameBox::NameBox(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+}
+
+void NameBox::addName(const QString& name)
+{
+    int at = 0;
+    while (at < count() && QString::localeAwareCompare(itemText(at), name) <= 0)
+        ++at;
+    insertItem(at, name);
+}
+
+KeyPressHook::KeyPressHook(QObject* watched, Handler handler)
+    : QObject(watched), handler_(std::move(handler))
+{
+    watched->installEventFilter(this);
+}
+
+bool KeyPressHook::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->text().isEmpty()) {
+            int keyAscii = key->text().at(0).unicode();
+            handler_(keyAscii);
+            if (keyAscii == 0)
+                return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+int windowsKeyCode(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    default: break;
+    }
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+        return 112 + (qtKey - Qt::Key_F1);
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+        return qtKey;  // Qt uses the same codes here
+    return 0;
+}
+
+int shiftState(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+void PictureBox::setPicture(const QImage& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), palette().window());
+    p.drawImage(0, 0, picture_);
+}
+
+BlockWidget::BlockWidget(int index, QWidget* parent) : QWidget(parent), index_(index)
+{
+    // Every pointer movement over a block counts, with or without a button:
+    // it names the block that a following press grabs.
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BlockWidget::setFace(const QImage& face)
+{
+    face_ = QPixmap::fromImage(face);
+    update();
+}
+
+void BlockWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawPixmap(0, 0, face_);
+}
+
+// Button numbers of the handlers (1 left, 2 right, 4 middle) are Qt's own.
+void BlockWidget::mousePressEvent(QMouseEvent* event)
+{
+    const QPointF at = event->position();
+    emit mouseDown(index_, int(event->button()), shiftState(event->modifiers()), float(at.x()),
+                   float(at.y()));
+}
+
+void BlockWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF at = event->position();
+    emit mouseMove(index_, int(event->buttons()), shiftState(event->modifiers()), float(at.x()),
+                   float(at.y()));
+}
+
+void BlockWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPointF at = event->position();
+    emit mouseUp(index_, int(event->button()), shiftState(event->modifiers()), float(at.x()),
+                 float(at.y()));
+}
+
+void BlockWidget::keyPressEvent(QKeyEvent* event)
+{
+    emit keyDown(index_, windowsKeyCode(event->key()), shiftState(event->modifiers()));
+}
+
+void BlockWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    // A held key repeats its key-down only; the release comes once, at the end.
+    if (event->isAutoRepeat())
+        return;
+    emit keyUp(index_, windowsKeyCode(event->key()), shiftState(event->modifiers()));
+}
+
+}  // namespace shell
