@@ -33,6 +33,22 @@ QString longTimeFormat(const QLocale& locale)
     return out.simplified();
 }
 
+// The wall-clock date and time a value stands for; false for no date.
+bool wallClock(double date, QDate& day, QTime& time)
+{
+    if (!std::isfinite(date) || date < kMinDate || date >= kMaxDate)
+        return false;
+    const double whole = std::trunc(date);
+    qint64 ms = std::llround(std::fabs(date - whole) * double(kMsPerDay));
+    day = zeroDate().addDays(qint64(whole));
+    if (ms >= kMsPerDay) {   // rounded up to midnight
+        day = day.addDays(1);
+        ms -= kMsPerDay;
+    }
+    time = QTime::fromMSecsSinceStartOfDay(int(ms));
+    return true;
+}
+
 }  // namespace
 
 double toOleDate(const QDateTime& when)
@@ -45,26 +61,21 @@ double toOleDate(const QDateTime& when)
 
 QDateTime fromOleDate(double date)
 {
-    if (!std::isfinite(date) || date < kMinDate || date >= kMaxDate)
+    QDate day;
+    QTime time;
+    if (!wallClock(date, day, time))
         return {};
-    const double whole = std::trunc(date);
-    const qint64 days = qint64(whole);
-    qint64 ms = std::llround(std::fabs(date - whole) * double(kMsPerDay));
-    QDate day = zeroDate().addDays(days);
-    if (ms >= kMsPerDay) {   // rounded up to midnight
-        day = day.addDays(1);
-        ms -= kMsPerDay;
-    }
-    return QDateTime(day, QTime::fromMSecsSinceStartOfDay(int(ms)));
+    return QDateTime(day, time);
 }
 
 QString generalDate(double date, const QLocale& locale)
 {
-    const QDateTime when = fromOleDate(date);
-    if (!when.isValid())
+    QDate day;
+    QTime time;
+    if (!wallClock(date, day, time))
         return {};
-    return locale.toString(when.date(), locale.dateFormat(QLocale::ShortFormat)) + u' '
-         + locale.toString(when.time(), longTimeFormat(locale));
+    return locale.toString(day, locale.dateFormat(QLocale::ShortFormat)) + u' '
+         + locale.toString(time, longTimeFormat(locale));
 }
 
 QString timeSeparator(const QLocale& locale)
@@ -98,11 +109,10 @@ QString timeSeparator(const QLocale& locale)
 
 QString shortDateTime(double date, const QLocale& locale)
 {
-    const QDateTime when = fromOleDate(date);
-    if (!when.isValid())
+    QDate d;
+    QTime t;
+    if (!wallClock(date, d, t))
         return {};
-    const QDate d = when.date();
-    const QTime t = when.time();
     return QString::asprintf("%02d.%02d.%02d  %02d", d.day(), d.month(), d.year() % 100, t.hour())
          + timeSeparator(locale) + QString::asprintf("%02d", t.minute());
 }

@@ -14,9 +14,14 @@ namespace records {
 double toOleDate(const QDateTime& when);
 
 // An invalid QDateTime for a value that is no date (not finite, or outside
-// the years 100..9999): such a value can only come from a damaged file.
+// the years 100..9999): such a value can only come from a damaged file.  A
+// wall-clock time that the change to summer time skips is no local moment
+// either, and gives an invalid QDateTime too.
 QDateTime fromOleDate(double date);
 
+// The two formats print the stored wall-clock date and time as they stand,
+// whatever the time zone makes of them.
+//
 // The system's general date: the short date, a blank and the long time
 // (without any time-zone part).  Empty for a value that is no date.
 QString generalDate(double date, const QLocale& locale = QLocale::system());

@@ -51,8 +51,9 @@ struct OwnRow {
 struct OwnResults {
     std::vector<OwnRow> rows;     // the best ten, highest first
     qsizetype count = 0;          // the player's results in the file
-    // With more than ten results the lowest one (last in the order) is
-    // removed from the file: its 0-based index, or -1.
+    // With more than ten results the lowest one (last in the order) goes:
+    // its 0-based index in the file, or -1.  ownResults() leaves it set only
+    // when the record has really been removed.
     qsizetype pruneIndex = -1;
     QString error;                // a failed read or prune, for the player
 };

@@ -62,7 +62,7 @@ QByteArray movesText(std::span<const board::PositionCode> entries);
 // What Tall wrote, or why it could not.
 struct TallResult {
     QString error;             // empty when the game was written
-    qsizetype recordNumber = 0;// 1-based slot written
+    qsizetype recordNumber = 0;   // 1-based slot written
     SavedGame record;          // the record buffer as filled
 };
 
@@ -107,8 +107,11 @@ struct Continuation {
 
     Status status = Status::Ok;
     QString message;        // "Salasana ei kelpaa" or the message for a damaged record
-    float savedTime = 0;    // the record's time
-    float baseTime = 0;     // savedTime + 2: the least time the game may show or save
+    // The record's time, and savedTime + 2: the least time the continued game
+    // may show or save.  Set in every outcome, but they belong to the game
+    // being continued: a refused one leaves the running game's clock alone.
+    float savedTime = 0;
+    float baseTime = 0;
     int moveCount = -1;     // the last entry, 0..199
     std::vector<board::PositionCode> entries;   // entries 0..moveCount
 

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <ctime>
 
 #include "records/oledate.h"
 
@@ -10,6 +11,13 @@ using namespace records;
 class TestOleDate : public QObject {
     Q_OBJECT
 private slots:
+    // A zone with summer time, so its changes are part of every case.
+    void initTestCase()
+    {
+        qputenv("TZ", "Europe/Helsinki");
+        tzset();
+    }
+
     void conversions_data()
     {
         QTest::addColumn<QDateTime>("when");
@@ -81,6 +89,16 @@ private slots:
         QFETCH(QString, listDate);
         QCOMPARE(generalDate(date, locale), general);
         QCOMPARE(shortDateTime(date, locale), listDate);
+    }
+
+    // 03:30 on 31 March 2024 does not exist in Helsinki; a record may still
+    // hold it (written elsewhere), and the lists print it as it stands.
+    void skippedHourStillPrints()
+    {
+        const double date = 45382.0 + 3.5 / 24;
+        QVERIFY(!fromOleDate(date).isValid());
+        QCOMPARE(generalDate(date, QLocale(QLocale::Finnish, QLocale::Finland)), QString("31.3.2024 3.30.00"));
+        QCOMPARE(shortDateTime(date, QLocale::c()), QString("31.03.24  03:30"));
     }
 
     void timeSeparators()

@@ -1,0 +1,353 @@
+// Saved games: Tall, the "Avaa" list, reading a record and continuing it.
+#include <QtTest>
+
+#include "records/codec.h"
+#include "records/fixtures.h"
+#include "records/savedgame.h"
+#include "records/scoring.h"
+#include "records/scramble.h"
+
+using namespace records;
+using board::PositionCode;
+
+namespace {
+
+constexpr PositionCode kStart{156, 213, 56, 8, 179, 3};
+
+// A history of n moves: the start, then codes that differ from move to move.
+std::vector<PositionCode> history(int moves)
+{
+    std::vector<PositionCode> h{kStart};
+    for (int k = 1; k <= moves; ++k)
+        h.push_back({std::uint8_t(k % 240), std::uint8_t(k / 240), 56, std::uint8_t(k % 7), 179,
+                     std::uint8_t(k % 5)});
+    return h;
+}
+
+QDateTime savedAt(int minutes = 0)
+{
+    return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)).addSecs(60 * minutes);
+}
+
+struct Player {
+    QString name;
+    Module module;
+
+    Player(const QString& n, const QByteArray& password) : name(n) { module.password = password; }
+
+    TallResult save(const QString& dir, int moves, float time, float baseTime = 0, int minutes = 0)
+    {
+        module.saveTime = time;
+        return Tall(dir, name, module, baseTime, history(moves), savedAt(minutes));
+    }
+};
+
+QByteArray recordBytes(const QString& dir, qsizetype n)
+{
+    return fixtures::readFile(fixtures::path(dir, "Vipa1.dat")).mid((n - 1) * SavedGame::kSize, SavedGame::kSize);
+}
+
+qsizetype recordCount(const QString& dir)
+{
+    return QFileInfo(fixtures::path(dir, "Vipa1.dat")).size() / SavedGame::kSize;
+}
+
+}  // namespace
+
+class TestSavedGames : public QObject {
+    Q_OBJECT
+private slots:
+    void sixMovesFillTheFieldWithBlanks()
+    {
+        QTemporaryDir dir;
+        Player anna("Anna", "kissa");
+        const TallResult t = anna.save(dir.path(), 6, 83.4f);
+        QCOMPARE(t.error, QString());
+        QCOMPARE(t.recordNumber, 1);
+        QCOMPARE(recordCount(dir.path()), 1);
+
+        const SavedGame g = readSavedGame(dir.path(), 1).record;
+        QCOMPARE(g.toBytes(), t.record.toBytes());
+        QCOMPARE(QByteArray(g.name.data(), 16), QByteArray("Anna            "));
+        QCOMPARE(g.date, toOleDate(savedAt()));
+        QCOMPARE(g.savedTime, 83.4f);
+        const QByteArray moves(g.movesField.data(), SavedGame::kMovesSize);
+        QCOMPARE(scrambled(moves.first(42)), movesText(history(6)));
+        QCOMPARE(moves.mid(42), QByteArray(1158, ' '));
+        QCOMPARE(g.storedMoveCount(), 6);
+        QCOMPARE(QByteArray(g.passwordField.data(), 6), passcode(u"Anna", 83.4f, "kissa") + ' ');
+
+        Module m;
+        m.password = "kissa";
+        const Continuation c = jatko(g, u"Anna", m);
+        QVERIFY(c.ok());
+        QCOMPARE(c.moveCount, 6);
+        QCOMPARE(c.entries, history(6));
+        QCOMPARE(c.savedTime, 83.4f);
+        QCOMPARE(c.baseTime, 85.4f);
+        QCOMPARE(m.saveTime, 83.4f);
+    }
+
+    void longGameKeepsTwoHundredPositions()
+    {
+        QTemporaryDir dir;
+        Player anna("Anna", "kissa");
+        const TallResult t = anna.save(dir.path(), 250, 1000.0f);
+        QCOMPARE(t.record.storedMoveCount(), 199);
+        QCOMPARE(QByteArrayView(t.record.movesField.data(), 1200), QByteArrayView(anna.module.scrambleBuf).first(1200));
+        Module m;
+        m.password = "kissa";
+        const Continuation c = jatko(t.record, u"Anna", m);
+        QVERIFY(c.ok());
+        QCOMPARE(c.moveCount, 199);
+        const auto h = history(250);
+        QCOMPARE(c.entries, std::vector<PositionCode>(h.begin(), h.begin() + 200));
+    }
+
+    // 10 -> 11 -> still 11: the oldest goes, the newest takes the player's
+    // last slot, the others move one of the player's slots forward.
+    void elevenGamesAtMost()
+    {
+        QTemporaryDir dir;
+        Player anna("Anna", "kissa");
+        Player ville("Ville", "koira");
+        for (int k = 0; k < 10; ++k) {
+            QCOMPARE(anna.save(dir.path(), 6 + k, 100.0f + k, 0, k).error, QString());
+            if (k % 3 == 0)
+                QCOMPARE(ville.save(dir.path(), 20, 50.0f, 0, k).error, QString());
+        }
+        Player other("anna", "kissa");   // another player: letter case counts
+        QCOMPARE(other.save(dir.path(), 7, 10.0f).error, QString());
+        QCOMPARE(recordCount(dir.path()), 15);
+
+        const TallResult eleventh = anna.save(dir.path(), 16, 110.0f, 0, 10);
+        QCOMPARE(eleventh.recordNumber, 16);
+        QCOMPARE(recordCount(dir.path()), 16);
+
+        QList<QByteArray> before;
+        for (qsizetype n = 1; n <= 16; ++n)
+            before << recordBytes(dir.path(), n);
+        QList<qsizetype> annaSlots;
+        for (qsizetype n = 1; n <= 16; ++n)
+            if (trimBlanks(QByteArrayView(before[n - 1]).first(16)) == "Anna")
+                annaSlots << n;
+        QCOMPARE(annaSlots.size(), 11);
+
+        const TallResult twelfth = anna.save(dir.path(), 17, 120.0f, 0, 11);
+        QCOMPARE(twelfth.error, QString());
+        QCOMPARE(twelfth.recordNumber, annaSlots.last());
+        QCOMPARE(recordCount(dir.path()), 16);
+        for (qsizetype n = 1; n <= 16; ++n) {
+            const QByteArray now = recordBytes(dir.path(), n);
+            const qsizetype j = annaSlots.indexOf(n);
+            if (j < 0)
+                QCOMPARE(now, before[n - 1]);                    // others untouched
+            else if (j + 1 < annaSlots.size())
+                QCOMPARE(now, before[annaSlots[j + 1] - 1]);     // moved forward
+            else
+                QCOMPARE(now, twelfth.record.toBytes());         // the newest
+        }
+        const SavedGameList list = listSavedGames(dir.path(), u"Anna", fixtures::finnish());
+        QCOMPARE(list.entries.size(), std::size_t(11));
+        QCOMPARE(list.entries.front().text, generalDate(toOleDate(savedAt(1)), fixtures::finnish())
+                                                 + "   7   101 s");
+    }
+
+    void wrongPasswordsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("typed");
+        QTest::newRow("first character") << QByteArray("Kissa1");
+        QTest::newRow("middle character") << QByteArray("kisXa1");
+        QTest::newRow("last character") << QByteArray("kissa2");
+        QTest::newRow("one short") << QByteArray("kissa");
+        QTest::newRow("one more") << QByteArray("kissa12");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void wrongPasswordsAreRefused()
+    {
+        QFETCH(QByteArray, typed);
+        QTemporaryDir dir;
+        Player anna("Anna", "kissa1");
+        const SavedGame g = anna.save(dir.path(), 10, 77.7f).record;
+        Module m;
+        m.password = typed;
+        const Continuation c = jatko(g, u"Anna", m);
+        QCOMPARE(c.status, Continuation::Status::WrongPassword);
+        QCOMPARE(c.message, QString("Salasana ei kelpaa"));
+        QVERIFY(c.entries.empty());
+
+        // The right one is accepted whatever the time in the module was.
+        m.password = "kissa1";
+        m.saveTime = 9999.9f;
+        QVERIFY(jatko(g, u"Anna", m).ok());
+        // Another player of the same first letter may know it too: the seed
+        // takes only the first letter of the name.
+        QVERIFY(jatko(g, u"Aapo", m).ok());
+        QVERIFY(!jatko(g, u"Ville", m).ok());
+    }
+
+    // A disguise that begins or ends with a blank: compared as it was
+    // written, not trimmed, so the game can still be continued.
+    void passwordDisguisedWithBlanksAtItsEnds()
+    {
+        QTemporaryDir dir;
+        const QByteArray password = "kissa";
+        bool foundLeading = false, foundTrailing = false;
+        for (int tenths = 0; tenths < 20000 && !(foundLeading && foundTrailing); ++tenths) {
+            const float t = float(tenths / 10.0);
+            const QByteArray form = passcode(u"Anna", t, password);
+            const bool leading = form.startsWith(' ');
+            const bool trailing = form.endsWith(' ');
+            if ((!leading || foundLeading) && (!trailing || foundTrailing))
+                continue;
+            foundLeading |= leading;
+            foundTrailing |= trailing;
+            Player anna("Anna", password);
+            const SavedGame g = anna.save(dir.path(), 8, t).record;
+            QVERIFY(trimBlanks(g.passwordBytes()) != QByteArrayView(form));
+            Module m;
+            m.password = password;
+            QVERIFY2(jatko(g, u"Anna", m).ok(), qPrintable(QString::number(t)));
+        }
+        QVERIFY(foundLeading && foundTrailing);
+    }
+
+    void continuedGameSavedAgainKeepsItsTime()
+    {
+        QTemporaryDir dir;
+        Player anna("Anna", "kissa");
+        const SavedGame g = anna.save(dir.path(), 12, 300.5f).record;
+
+        Module m;
+        m.password = "kissa";
+        const Continuation c = jatko(g, u"Anna", m);
+        QVERIFY(c.ok());
+        // Right after continuing the clock shows savedTime - 2; saving at once
+        // lifts the time to baseTime.
+        m.saveTime = saveTimeOf(c.savedTime - 2 + 0.3f);
+        const TallResult again = Tall(dir.path(), u"Anna", m, c.baseTime, c.entries, savedAt(1));
+        QCOMPARE(again.error, QString());
+        QVERIFY(again.record.savedTime >= g.savedTime + 2);
+        QCOMPARE(m.saveTime, again.record.savedTime);
+    }
+
+    void damagedRecordsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("moves");   // the moves text before scrambling
+        QTest::addColumn<float>("time");
+        QTest::newRow("no moves at all") << QByteArray() << 10.0f;
+        QTest::newRow("less than a position") << QByteArray("\x9C\xD5\x38", 3) << 10.0f;
+        QTest::newRow("time that is no number") << movesText(history(6)) << std::numeric_limits<float>::quiet_NaN();
+    }
+    void damagedRecordsAreRefused()
+    {
+        QFETCH(QByteArray, moves);
+        QFETCH(float, time);
+        SavedGame g;
+        g.name.fill(' ');
+        g.savedTime = time;
+        const QByteArray pw = padField(passcode(u"Anna", time, "kissa"), 6);
+        std::copy(pw.begin(), pw.end(), g.passwordField.begin());
+        const QByteArray field = padField(scrambled(moves), SavedGame::kMovesSize);
+        std::copy(field.begin(), field.end(), g.movesField.begin());
+        Module m;
+        m.password = "kissa";
+        const Continuation c = jatko(g, u"Anna", m);
+        QCOMPARE(c.status, Continuation::Status::Damaged);
+        QCOMPARE(c.message, QString("Tallennus on vioittunut, peliä ei voi jatkaa."));
+        QVERIFY(c.entries.empty());
+        QCOMPARE(c.moveCount, -1);
+    }
+
+    void listEntries()
+    {
+        QTemporaryDir dir;
+        const SavedGameList missing = listSavedGames(dir.path(), u"Anna");
+        QVERIFY(missing.entries.empty());
+        QCOMPARE(missing.message, QString("Tiedosto on tyhjä!"));
+        QVERIFY(QFileInfo::exists(fixtures::path(dir.path(), "Vipa1.dat")));
+
+        Player anna("Anna", "kissa");
+        Player ville("Ville", "koira");
+        anna.save(dir.path(), 57, 83.4f, 0, 0);
+        ville.save(dir.path(), 8, 20.0f, 0, 1);
+        anna.save(dir.path(), 120, 300.5f, 0, 2);
+
+        const SavedGameList list = listSavedGames(dir.path(), u"Anna", fixtures::finnish());
+        QCOMPARE(list.message, QString());
+        QCOMPARE(list.entries.size(), std::size_t(2));
+        QCOMPARE(list.entries[0].recordNumber, 1);
+        QCOMPARE(list.entries[0].text, QString("5.3.2024 14.07.09   57   83.4 s"));
+        QCOMPARE(list.entries[1].recordNumber, 3);
+        QCOMPARE(list.entries[1].text, QString("5.3.2024 14.09.09   120   300.5 s"));
+
+        QCOMPARE(listSavedGames(dir.path(), u"anna").message, QString("Ei tallennuksia!"));
+        QVERIFY(listSavedGames(dir.path(), u"anna").entries.empty());
+
+        const SavedGameRead read = readSavedGame(dir.path(), 3);
+        QCOMPARE(read.error, QString());
+        QCOMPARE(read.record.savedTime, 300.5f);
+        QVERIFY(readSavedGame(dir.path(), 4).error.startsWith(
+            "Tallennettuja pelejä ei voitu lukea tiedostosta Vipa1.dat."));
+        QVERIFY(!readSavedGame(dir.path(), 0).error.isEmpty());
+    }
+
+    // Blanks at the end of the scrambled moves are lost with the filling
+    // blanks; the count then drops the incomplete last position.
+    void entryOfMovesEndingInABlank()
+    {
+        SavedGame g;
+        g.name.fill(' ');
+        g.savedTime = 12.0f;
+        QByteArray text = movesText(history(6));
+        text[41] = char(' ' ^ scrambleKey(41));   // scrambles to a blank
+        const QByteArray field = padField(scrambled(text), SavedGame::kMovesSize);
+        std::copy(field.begin(), field.end(), g.movesField.begin());
+        QCOMPARE(g.storedMoveCount(), 5);
+        QVERIFY(savedGameEntryText(g, fixtures::finnish()).endsWith("   5   12 s"));
+    }
+
+    void emptyNameCanBeSaved()
+    {
+        QTemporaryDir dir;
+        Player nobody("", "");
+        const TallResult t = nobody.save(dir.path(), 6, 30.0f);
+        QCOMPARE(t.error, QString());
+        QCOMPARE(QByteArray(t.record.name.data(), 16), QByteArray(16, ' '));
+        Module m;
+        QVERIFY(jatko(t.record, u"", m).ok());
+    }
+
+    void failuresAreReported()
+    {
+        QTemporaryDir dir;
+        const QString notAFolder = fixtures::path(dir.path(), "game");
+        fixtures::writeFile(notAFolder, "x");
+        Player anna("Anna", "kissa");
+        const QString error = anna.save(notAFolder, 6, 10.0f).error;
+        QVERIFY(error.startsWith("Siirtoja ei voitu tallentaa tiedostoon Vipa1.dat.\n"));
+        QVERIFY(listSavedGames(notAFolder, u"Anna").message.startsWith("Tiedostoa Vipa1.dat ei voitu luoda."));
+
+        // A full disk when appending: the file keeps its length.
+        anna.save(dir.path(), 6, 10.0f);
+        const QByteArray before = fixtures::readFile(fixtures::path(dir.path(), "Vipa1.dat"));
+        {
+            fixtures::DiskFullAt full(2000);
+            QVERIFY(anna.save(dir.path(), 7, 11.0f).error.contains("Levy voi olla täynnä"));
+        }
+        QCOMPARE(fixtures::readFile(fixtures::path(dir.path(), "Vipa1.dat")), before);
+
+        // ... and when the eleventh is followed by a twelfth: nothing moves.
+        for (int k = 0; k < 10; ++k)
+            anna.save(dir.path(), 6, 10.0f + k);
+        const QByteArray eleven = fixtures::readFile(fixtures::path(dir.path(), "Vipa1.dat"));
+        {
+            fixtures::DiskFullAt full(5000);
+            QVERIFY(anna.save(dir.path(), 9, 99.0f).error.contains("Levy voi olla täynnä"));
+        }
+        QCOMPARE(fixtures::readFile(fixtures::path(dir.path(), "Vipa1.dat")), eleven);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSavedGames)
+#include "tst_savedgames.moc"
