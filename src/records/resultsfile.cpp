@@ -57,11 +57,11 @@ QString rewriteResultsWithout(const QString& dataDir, const std::vector<ResultRe
 {
     const QString headline = QStringLiteral("Tiedostoa Tulos.dat ei voitu karsia; se jäi ennalleen.");
     const QString path = dataPath(dataDir, kResultsFile);
-    QSaveFile out(path);
     const QFileInfo info(path);
     // Renaming would replace even a write-protected file: respect the protection.
     if (info.exists() && !info.isWritable())
         return headline + u'\n' + QStringLiteral("Tiedosto on kirjoitussuojattu.");
+    QSaveFile out(path);
     // Unbuffered: a buffered QSaveFile can lose a short write at commit and
     // still rename the cut file into place.
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

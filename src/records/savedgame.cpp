@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstring>
 
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -50,16 +49,13 @@ QString readHeadline()
 }
 
 // The rotation of a player with more than ten games: each of the player's
-// games moves one of the player's playerSlots towards the front, the oldest goes,
+// games moves one of the player's slots towards the front, the oldest goes,
 // and the new game takes the player's last slot.  Other players' records stay
 // where they are.  The file is replaced as a whole, so a failure leaves it
 // as it was.
 QString rotateAndWrite(const QString& path, QByteArray content, const std::vector<qint64>& playerSlots,
                        const SavedGame& game)
 {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isWritable())
-        return tallHeadline() + u'\n' + QStringLiteral("Tiedosto on kirjoitussuojattu.");
     char* base = content.data();
     for (std::size_t j = 0; j + 1 < playerSlots.size(); ++j)
         std::memcpy(base + playerSlots[j] * SavedGame::kSize, base + playerSlots[j + 1] * SavedGame::kSize,
@@ -67,8 +63,6 @@ QString rotateAndWrite(const QString& path, QByteArray content, const std::vecto
     game.toBytes(base + playerSlots.back() * SavedGame::kSize);
 
     QSaveFile out(path);
-    // A folder that takes no new file still lets the game write in place.
-    out.setDirectWriteFallback(true);
     // Unbuffered: a buffered QSaveFile can lose a short write at commit and
     // still rename the cut file into place.
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
