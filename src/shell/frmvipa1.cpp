@@ -164,6 +164,7 @@ void frmVipa1::buildControls()
     Frame1 = new ClickGroupBox(QStringLiteral("--- ESITTELY"), client);
     Frame1->setGeometry(248, 112, 145, 193);
     Frame1->setFont(sansSerif(12, true));
+    Frame1->setAutoFillBackground(true);  // it covers what lies under it
     lblEs = new ClickLabel(QStringLiteral("Voit siirtää palik- kaa "), Frame1);
     lblEs->setGeometry(8, 24, 129, 161);
     lblEs->setFont(sansSerif(9.75, true));
@@ -279,6 +280,7 @@ void frmVipa1::Form_Load()
 void frmVipa1::splashUnloaded()
 {
     show();
+    activateWindow();
     Timer2->start();
 }
 
