@@ -287,6 +287,20 @@ private slots:
         QCOMPARE(w().Tulos->fontSize(), 12.0);
     }
 
+    // Minimizing counts as a resize: the intro is drawn again.
+    void minimizingRedrawsTheIntro()
+    {
+        w().splash->unload();
+        QVERIFY(QTest::qWaitForWindowExposed(&w()));
+        w().Tulos->clear();
+        w().showMinimized();
+        QCoreApplication::processEvents();
+        bool ink = false;
+        for (int x = 0; x < w().Tulos->innerWidth() && !ink; ++x)
+            ink = w().Tulos->canvas().pixelColor(x, 30) != QColor(Qt::white);
+        QVERIFY(ink);
+    }
+
     // A resize redraws the intro only while the panel shows it.
     void resizeKeepsOtherPanelContents()
     {
