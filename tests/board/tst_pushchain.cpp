@@ -89,6 +89,10 @@ void TestPushChain::analysis_data()
         << Rows{"5996", "5996", "0887", ".417", ".423"} << 1 << 3 << true << 3 << 50 << 100 << "4:-50" << 2 << 0;
     QTest::newRow("upright not pushed, no room in its other row")
         << Rows{"5996", "5996", "0887", ".417", "24.3"} << 1 << 3 << false << 0 << 100 << 100 << "*" << 0 << 0;
+    // Once the side scan has met an empty cell in the drag row it stops
+    // looking at the drag row: block 1 beyond that cell is not appended.
+    QTest::newRow("upright pushes across two rows")
+        << Rows{"5996", "5996", "8827", "4.17", "403."} << 4 << 1 << true << 1 << 0 << 50 << "0:+50 3:+100" << 2 << 0;
     // A two-row block beyond an empty cell ends the scan; the block can still
     // move into the empty cell.
     QTest::newRow("two-row block after an empty cell")
