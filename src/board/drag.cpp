@@ -218,8 +218,7 @@ void Game::commitMove()
     }
     bool moved = false;
     for (int i = 0; i < kPieces; ++i)
-        moved = moved || board.pieceCol[i] != static_cast<std::uint8_t>(board.left[i] / kCell)
-                || board.pieceRow[i] != static_cast<std::uint8_t>(board.top[i] / kCell);
+        moved = moved || board.pieceCol[i] != board.left[i] / kCell || board.pieceRow[i] != board.top[i] / kCell;
     if (!moved)
         return;
 

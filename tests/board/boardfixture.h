@@ -52,9 +52,7 @@ inline board::Board boardFrom(const Rows& rows)
 // overlap, '?' for a block not at rest on the board.
 inline Rows rowsOf(const board::Board& b)
 {
-    Rows rows{".....", ".....", ".....", ".....", "....."};
-    for (auto& row : rows)
-        row.resize(board::kCols);
+    Rows rows{"....", "....", "....", "....", "...."};
     for (int i = 0; i < board::kPieces; ++i) {
         const int c = b.left[i] / board::kCell;
         const int r = b.top[i] / board::kCell;
