@@ -219,7 +219,7 @@ void frmVipa1::connectHandlers()
     connect(Timer1, &QTimer::timeout, this, &frmVipa1::Timer1_Timer);
     connect(Timer2, &QTimer::timeout, this, &frmVipa1::Timer2_Timer);
     connect(Timer3, &QTimer::timeout, this, &frmVipa1::Timer3_Timer);
-    connect(Timer4, &QTimer::timeout, this, &frmVipa1::Timer4_Timer);
+    connect(Timer4, &QTimer::timeout, this, &frmVipa1::animatorFired);
 
     connect(Frame1, &ClickGroupBox::clicked, this, &frmVipa1::Frame1_Click);
     connect(lblEs, &ClickLabel::clicked, this, &frmVipa1::lblEs_Click);
@@ -341,7 +341,7 @@ void frmVipa1::closeEvent(QCloseEvent* event)
 
 bool frmVipa1::blockInputAllowed() const
 {
-    return game.board.boardEnabled;
+    return game.board.boardEnabled && !demoPressSwallowed;
 }
 
 void frmVipa1::placeBlocks()
@@ -357,6 +357,8 @@ void frmVipa1::Pala_MouseDown(int Index, int, int, float X, float Y)
 {
     if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
         return;
+    if (demoTakesPress())
+        return;  // it stopped the demonstration
     // The press grabs the block that the latest pointer movement named.  A
     // pointer always moves onto a block before it presses it, but Qt does
     // not promise that event (a block may have been moved under a still
@@ -376,6 +378,10 @@ void frmVipa1::Pala_MouseMove(int Index, int Button, int, float X, float Y)
 
 void frmVipa1::Pala_MouseUp(int Index, int, int, float, float)
 {
+    if (demoPressSwallowed) {
+        demoPressSwallowed = false;  // the press that stopped the demonstration
+        return;
+    }
     if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
         return;
     game.mouseUp();

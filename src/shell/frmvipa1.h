@@ -17,6 +17,7 @@
 //   frmvipa1_results.cpp  win scoring, Top Ten, own results
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QListWidget>
 #include <QMainWindow>
@@ -138,10 +139,34 @@ public:
     std::int16_t animTick = 0;
     std::uint8_t animLimit = 0;
     void Timer3_Timer();
+    // One tick of a glide: every listed block moves one step.
     void Timer4_Timer();
     void mnuSA_Click();
     void Frame1_Click();
     void lblEs_Click();
+    // Timer4's own tick: runs as many glide ticks as are due by the time
+    // since the glide's first tick (at least one, at most the rest of the
+    // glide), so a late timer does not stretch the glide.
+    void animatorFired();
+    // Glide ticks due when a timer tick comes elapsedNs after the glide's
+    // first tick, with `done` ticks done and `remaining` still to do.
+    static int glideTicksDue(qint64 elapsedNs, int intervalMs, int done, int remaining);
+    QElapsedTimer glideClock;            // runs from the first tick of a glide
+    // The demonstration is running: its frame is shown, a step is pending or
+    // one of its glides is under way (the win's glide does not count).
+    bool demoRunning() const;
+    // Stops the demonstration for good from outside (keys in the name and
+    // password boxes, the name list, change player, the Top Ten): a running
+    // one ends as a click on its frame ends it, a pending start is cancelled.
+    void demoOutsideStop();
+    // The win: the big block glides out through the gate, then the after-win
+    // reset (step 18) runs.
+    void startExitGlide();
+    // A press on a block: cancels a pending automatic start, and while the
+    // demonstration runs stops it and takes the press (true: grab nothing).
+    bool demoTakesPress();
+    // The press that stopped the demonstration drags nothing until released.
+    bool demoPressSwallowed = false;
 
     // ---- Player login (frmvipa1_login.cpp) --------------------------------
     QString playerName;

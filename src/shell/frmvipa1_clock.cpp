@@ -2,22 +2,93 @@
 // start delay, TAUKO and what OK does in each panel mode.
 #include "shell/frmvipa1.h"
 
+#include <cmath>
+
+#include "shell/messagepanel.h"
+#include "shell/widgets.h"
+
 namespace shell {
+
+namespace {
+
+constexpr float kSecondsPerDay = 86400.0f;
+
+// Switches a timer on without restarting it when it already runs: a timer
+// that is switched on again keeps counting towards its next tick.
+void enable(QTimer* timer)
+{
+    if (!timer->isActive())
+        timer->start();
+}
+
+}  // namespace
 
 void frmVipa1::Timer1_Timer()
 {
+    const float t = now();
+    // The game began before midnight: its start lies a day back.
+    if (t - game.startTime < 0.0f)
+        game.startTime -= kSecondsPerDay;
+    const float elapsed = t - game.startTime;
+    // A continued game shows its saved seconds until its time catches up.
+    if (std::floor(elapsed) < std::floor(game.baseTime))
+        return;
+    lblAsek->setText(QString::number(static_cast<long long>(std::floor(elapsed))));
 }
 
 void frmVipa1::Timer2_Timer()
 {
+    Timer2->stop();  // the start delay fires once
+    // It only takes the intro away while the panel still shows it; once the
+    // player has dismissed the intro, whatever is up now (a pause, a list,
+    // the password prompt) stays as it is.
+    if (panelMode == 0 && !Tulos->isHidden())
+        cmdOK_Click();
 }
 
 void frmVipa1::cmdTauko_Click()
 {
+    game.pauseTime = now() - game.startTime;
+    // The pause keeps the panel's text colour as its last user left it.
+    Tulos->setFontSize(48);
+    Tulos->clear();
+    Tulos->endLine();
+    Tulos->print(QStringLiteral("    TAUKO"));
+    Tulos->endLine();
+    Tulos->show();
+    panelMode = 1;
 }
 
 void frmVipa1::cmdOK_Click()
 {
+    switch (panelMode) {
+    case 0:
+        // The intro is gone: ask for the name, and let the demonstration
+        // start if the name box is left untouched.
+        Timer2->stop();
+        Tulos->hide();
+        cboNimi->show();
+        cboNimi->setFocus();
+        enable(Timer3);
+        break;
+    case 1:
+        // The clock goes on from the time frozen at the pause.
+        if (game.pauseTime > 0.0f) {
+            game.startTime = now() - game.pauseTime;
+            game.pauseTime = 0.0f;
+        }
+        Tulos->hide();
+        break;
+    case 2:
+        mnuOT_Click();  // the player's own results, panel mode 3
+        break;
+    case 3:
+        Tulos->hide();
+        panelMode = 0;
+        break;
+    default:
+        break;
+    }
 }
 
 }  // namespace shell

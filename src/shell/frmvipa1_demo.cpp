@@ -2,26 +2,270 @@
 // the glides run by Timer4, starting on request and stopping by a click.
 #include "shell/frmvipa1.h"
 
+#include <QLabel>
+#include <algorithm>
+
+#include "shell/messagepanel.h"
+#include "shell/widgets.h"
+
 namespace shell {
+
+namespace {
+
+constexpr int kWaitBeforeDemo = 15000;  // ms at the name prompt before it starts
+constexpr int kTickOfDemoFromMenu = 20;
+constexpr int kTickOfExitGlide = 10;
+constexpr std::int16_t kAfterWinStep = 18;
+
+// The step timer after a step: on with the given interval, or off with the
+// interval left set for a later step.  A new interval restarts the count.
+void stepTimer(QTimer* timer, bool on, int intervalMs)
+{
+    timer->setInterval(intervalMs);
+    if (!on)
+        timer->stop();
+    else if (!timer->isActive())
+        timer->start();
+}
+
+// Starts a glide of the listed blocks, `limit` + 1 ticks of (dx, dy) each;
+// the step in demoStep runs when it ends.
+void startGlide(frmVipa1& w, const char* pieces, int dx, int dy, int limit)
+{
+    w.animPieces = QString::fromLatin1(pieces);
+    w.animDx = static_cast<std::int16_t>(dx);
+    w.animDy = static_cast<std::int16_t>(dy);
+    w.animLimit = static_cast<std::uint8_t>(limit);
+    w.animTick = 0;
+    w.Timer4->start();
+}
+
+}  // namespace
 
 void frmVipa1::Timer3_Timer()
 {
+    Tulos->hide();
+    const int step = demoStep;
+    if (step <= 16)
+        ++demoStep;
+    auto& left = game.board.left;
+    switch (step) {
+    case 0:
+        imgC[0]->show();
+        lblEs->setText(QStringLiteral("Voit siirtää palik- kaa "));
+        Frame1->show();
+        stepTimer(Timer3, true, 3000);
+        break;
+    case 1:  // one cell, or a little more
+        lblEs->setText(lblEs->text() + QStringLiteral("askeleen ...   "));
+        stepTimer(Timer3, false, 500);
+        startGlide(*this, "0", 1, 0, 70);
+        break;
+    case 2:  // it settles on the nearest cell
+        imgC[0]->hide();
+        left[0] = 50;
+        stepTimer(Timer3, true, 2000);
+        break;
+    case 3:
+        left[0] = 0;
+        stepTimer(Timer3, true, 2000);
+        break;
+    case 4:  // two cells, or a little less
+        imgC[0]->show();
+        lblEs->setText(lblEs->text() + QStringLiteral("tai kaksi."));
+        stepTimer(Timer3, false, 500);
+        startGlide(*this, "0", 1, 0, 80);
+        break;
+    case 5:
+        imgC[0]->hide();
+        lblEs->setText(lblEs->text() + QStringLiteral("\r\n")
+                       + QStringLiteral("Siirron jälkeen pa- likka kohdistuu lä- himpään ruutuun."));
+        left[0] = 100;
+        stepTimer(Timer3, true, 5000);
+        break;
+    case 6:
+        imgC[3]->show();
+        lblEs->setText(QStringLiteral("Voit työntää toista palikkaa edellä ... "));
+        stepTimer(Timer3, true, 3000);
+        break;
+    case 7:  // block 3 pushes block 0 two cells left
+        imgC[3]->show();
+        stepTimer(Timer3, false, 2000);
+        startGlide(*this, "03", -1, 0, 99);
+        break;
+    case 8:
+        imgC[3]->hide();
+        lblEs->setText(lblEs->text() + QStringLiteral("tai siirtää palikan kulman taa."));
+        stepTimer(Timer3, true, 3000);
+        break;
+    case 9:  // block 2 down ...
+        imgC[2]->show();
+        stepTimer(Timer3, false, 20);
+        startGlide(*this, "2", 0, 1, 49);
+        break;
+    case 10:  // ... and around the corner to the right
+        stepTimer(Timer3, false, 2000);
+        startGlide(*this, "2", 1, 0, 49);
+        break;
+    case 11:
+        imgC[2]->hide();
+        stepTimer(Timer3, true, 2000);
+        break;
+    case 12:  // block 3 right ...
+        imgC[3]->show();
+        stepTimer(Timer3, false, 20);
+        startGlide(*this, "3", 1, 0, 49);
+        break;
+    case 13:  // ... and up around the corner
+        stepTimer(Timer3, false, 3000);
+        startGlide(*this, "3", 0, -1, 49);
+        break;
+    case 14:
+        imgC[3]->hide();
+        imgC[4]->show();
+        lblEs->setText(QStringLiteral("Tai voit tehdä tyhmän siirron, josta ei voi jatkaa."));
+        stepTimer(Timer3, true, 3000);
+        break;
+    case 15:  // the big block comes down with three others: no way on
+        stepTimer(Timer3, false, 3000);
+        startGlide(*this, "9813", 0, 1, 49);
+        break;
+    case 16:
+        imgC[4]->hide();
+        stepTimer(Timer3, true, 3000);
+        break;
+    case 17:  // end of a cycle: the next one starts after the usual wait
+        demoStep = 0;
+        game.alku();
+        Timer3->setInterval(kWaitBeforeDemo);
+        Frame1->hide();
+        Timer4->setInterval(kTickOfExitGlide);
+        cboNimi->show();
+        break;
+    case kAfterWinStep:  // the big block has left: the result, and a new game
+        Tulos->show();
+        demoStep = 0;
+        Timer3->stop();
+        panelMode = 2;
+        game.startTime = 0.0f;
+        game.alku();
+        game.hist.moveCount = 0;
+        game.hist.historyPos = 0;
+        game.pauseTime = 0.0f;
+        game.baseTime = 0.0f;
+        lblSkpl->setText(QStringLiteral("0"));
+        lblAsek->setText(QStringLiteral("0"));
+        lblOhje->setText(QStringLiteral("Voit aloittaa"));
+        lblOhje->show();
+        break;
+    default:
+        break;
+    }
+    placeBlocks();
 }
 
 void frmVipa1::Timer4_Timer()
 {
+    for (const QChar c : animPieces) {
+        const int i = c.digitValue();
+        if (i < 0 || i >= board::kPieces)
+            continue;
+        game.board.left[i] += animDx;
+        game.board.top[i] += animDy;
+    }
+    ++animTick;
+    placeBlocks();
+    if (animTick > animLimit) {
+        Timer4->stop();
+        Timer3_Timer();
+    }
+}
+
+int frmVipa1::glideTicksDue(qint64 elapsedNs, int intervalMs, int done, int remaining)
+{
+    // By the clock, the first tick and one more for every full interval since.
+    const qint64 interval = std::max(intervalMs, 1) * qint64(1000000);
+    const qint64 due = 1 + std::max<qint64>(elapsedNs, 0) / interval - done;
+    return int(std::clamp<qint64>(due, 1, std::max(remaining, 1)));
+}
+
+void frmVipa1::animatorFired()
+{
+    if (animTick == 0)
+        glideClock.start();
+    const int remaining = animLimit + 1 - animTick;
+    const int ticks = glideTicksDue(glideClock.nsecsElapsed(), Timer4->interval(), animTick, remaining);
+    // The last of them ends the glide and may start the next one.
+    for (int k = 0; k < ticks; ++k)
+        Timer4_Timer();
 }
 
 void frmVipa1::mnuSA_Click()
 {
+    // The win's glide is short and ends in the reset that shows the result:
+    // it is not cut off for the demonstration.
+    if (Timer4->isActive() && demoStep == kAfterWinStep)
+        return;
+    panelMode = 0;
+    demoStep = 0;
+    Timer3->start();
+    Timer3_Timer();
+    Timer4->stop();
+    Timer4->setInterval(kTickOfDemoFromMenu);
 }
 
 void frmVipa1::Frame1_Click()
 {
+    for (QLabel* pointer : imgC)
+        pointer->hide();
+    Frame1->hide();
+    game.alku();
+    Timer3->stop();
+    Timer4->stop();
+    demoStep = 0;
+    Timer3->setInterval(kWaitBeforeDemo);
+    placeBlocks();
 }
 
 void frmVipa1::lblEs_Click()
 {
+    Frame1_Click();
+}
+
+bool frmVipa1::demoRunning() const
+{
+    const bool demoGlide = Timer4->isActive() && demoStep != kAfterWinStep;
+    return !Frame1->isHidden() || demoGlide || (demoStep >= 1 && demoStep <= 17);
+}
+
+void frmVipa1::demoOutsideStop()
+{
+    if (demoRunning())
+        Frame1_Click();
+    else
+        Timer3->stop();  // a pending start, nothing on the board yet
+}
+
+void frmVipa1::startExitGlide()
+{
+    // Nothing may grab a block while it leaves.
+    game.board.boardEnabled = false;
+    Timer4->setInterval(kTickOfExitGlide);
+    demoStep = kAfterWinStep;
+    startGlide(*this, "9", 0, 1, 120);
+    placeBlocks();
+}
+
+bool frmVipa1::demoTakesPress()
+{
+    // The automatic demonstration never starts over a game.
+    if (Timer3->isActive() && demoStep == 0 && Frame1->isHidden())
+        Timer3->stop();
+    if (!demoRunning())
+        return false;
+    Frame1_Click();
+    demoPressSwallowed = true;
+    return true;
 }
 
 }  // namespace shell

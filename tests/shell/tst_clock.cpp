@@ -1,0 +1,242 @@
+// The game clock, the pause, the panel's OK in each mode and the start
+// delay, on the scripted clock: the timer handlers are called directly, so
+// midnight, a pause or a wait take no real time.
+#include <QtTest>
+
+#include <QLineEdit>
+
+#include "shell/fonts.h"
+#include "shell/frmsplash.h"
+#include "shell/frmvipa1.h"
+#include "shell/messagepanel.h"
+#include "shell/platform/scripted.h"
+#include "shell/widgets.h"
+
+using namespace shell;
+
+class tst_clock : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedPlatform> sp_;
+    std::unique_ptr<frmVipa1> w_;
+
+    frmVipa1& w() { return *w_; }
+    ScriptedClock& clock() { return sp_->clock; }
+
+    // Past the splash and the intro: the name prompt, the board free.
+    void openBoard()
+    {
+        w().splash->unload();
+        w().cmdOK_Click();
+    }
+
+    // A press and release on block 1 without moving it: a grab.
+    void grab()
+    {
+        w().Pala_MouseDown(1, 1, 0, 25, 25);
+        w().Pala_MouseUp(1, 1, 0, 25, 25);
+    }
+
+    float elapsed() { return clock().seconds - w().game.startTime; }
+
+private slots:
+    void initTestCase() { installFontSubstitutions(); }
+
+    void init()
+    {
+        sp_ = std::make_unique<ScriptedPlatform>();
+        w_ = std::make_unique<frmVipa1>(sp_->platform());
+    }
+
+    void cleanup()
+    {
+        w_.reset();
+        sp_.reset();
+    }
+
+    void firstGrabStartsTheClock()
+    {
+        openBoard();
+        QVERIFY(!w().Timer1->isActive());
+        grab();
+        QVERIFY(w().Timer1->isActive());
+        QCOMPARE(w().game.startTime, clock().seconds);
+        QVERIFY(!w().cmdTauko->isHidden());
+        QVERIFY(w().lblOhje->isHidden());
+
+        // Later grabs leave the start alone.
+        clock().advance(7.25f);
+        grab();
+        w().Timer1_Timer();
+        QCOMPARE(w().lblAsek->text(), QStringLiteral("7"));
+        clock().advance(117.9f);
+        w().Timer1_Timer();
+        QCOMPARE(w().lblAsek->text(), QStringLiteral("125"));
+    }
+
+    void gameOverMidnight()
+    {
+        openBoard();
+        clock().seconds = 86390.0f;  // 23:59:50
+        grab();
+        clock().seconds = 5.0f;      // 00:00:05
+        w().Timer1_Timer();
+        QCOMPARE(w().lblAsek->text(), QStringLiteral("15"));
+        QCOMPARE(w().game.startTime, -10.0f);
+        clock().advance(1.0f);
+        w().Timer1_Timer();
+        QCOMPARE(w().lblAsek->text(), QStringLiteral("16"));
+    }
+
+    // A continued game saved at 100.4 s: the counter holds the saved whole
+    // seconds until the game's time reaches them, and the first grab lifts
+    // the time to the saved time + 2.
+    void continuedGameHoldsItsSavedTime()
+    {
+        openBoard();
+        const float saved = 100.4f;
+        w().game.baseTime = saved + 2;
+        w().game.startTime = clock().seconds - saved + 2;
+        w().lblAsek->setText(QStringLiteral("100"));
+        w().Timer1->start();
+
+        for (int tick = 0; tick < 3; ++tick) {
+            clock().advance(1.0f);
+            w().Timer1_Timer();
+            QCOMPARE(w().lblAsek->text(), QStringLiteral("100"));
+        }
+        grab();
+        QVERIFY(qAbs(elapsed() - (saved + 2)) < 0.01f);
+        w().Timer1_Timer();
+        QCOMPARE(w().lblAsek->text(), QStringLiteral("102"));
+        QVERIFY(w().Timer1->isActive());
+    }
+
+    void pauseFreezesTheTime()
+    {
+        openBoard();
+        grab();
+        clock().advance(40.3f);
+        w().Tulos->setColor(QColor(128, 0, 0));  // left by an earlier user
+        w().cmdTauko_Click();
+        QCOMPARE(w().panelMode, 1);
+        QVERIFY(!w().Tulos->isHidden());
+        QVERIFY(qAbs(w().game.pauseTime - 40.3f) < 0.01f);
+
+        // An empty line, then the word, at size 48 in the colour it found.
+        MessagePanel expected;
+        expected.setColor(QColor(128, 0, 0));
+        expected.setFontSize(48);
+        expected.clear();
+        expected.endLine();
+        expected.print(QStringLiteral("    TAUKO"));
+        QCOMPARE(w().Tulos->canvas(), expected.canvas());
+        QCOMPARE(w().Tulos->fontSize(), 48.0);
+
+        // The counter goes on under the panel ...
+        clock().advance(30.0f);
+        w().Timer1_Timer();
+        QCOMPARE(w().lblAsek->text(), QStringLiteral("70"));
+        // ... and OK takes the time back to where the pause froze it.
+        QTest::mouseClick(w().cmdOK, Qt::LeftButton);
+        QVERIFY(w().Tulos->isHidden());
+        QCOMPARE(w().panelMode, 1);
+        QCOMPARE(w().game.pauseTime, 0.0f);
+        QVERIFY(qAbs(elapsed() - 40.3f) < 0.01f);
+        w().Timer1_Timer();
+        QCOMPARE(w().lblAsek->text(), QStringLiteral("40"));
+
+        // A second OK in the same mode has no pause to end.
+        const float start = w().game.startTime;
+        w().Tulos->show();
+        w().cmdOK_Click();
+        QCOMPARE(w().game.startTime, start);
+    }
+
+    void okOnTheIntroAsksForTheName()
+    {
+        w().splash->unload();
+        QVERIFY(QTest::qWaitForWindowExposed(&w()));
+        QVERIFY(w().Timer2->isActive());
+        QTest::mouseClick(w().cmdOK, Qt::LeftButton);
+        QVERIFY(w().Tulos->isHidden());
+        QVERIFY(!w().cboNimi->isHidden());
+        QVERIFY(w().focusWidget() == w().cboNimi || w().focusWidget() == w().cboNimi->lineEdit());
+        QVERIFY(w().Timer3->isActive());
+        QCOMPARE(w().Timer3->interval(), 15000);
+        QVERIFY(!w().Timer2->isActive());  // the delay has nothing left to do
+        QCOMPARE(w().panelMode, 0);
+    }
+
+    // The start delay takes the intro away like OK does.
+    void startDelayDismissesTheIntro()
+    {
+        w().splash->unload();
+        QVERIFY(w().Timer2->isActive());
+        w().Timer2_Timer();
+        QVERIFY(!w().Timer2->isActive());
+        QVERIFY(w().Tulos->isHidden());
+        QVERIFY(!w().cboNimi->isHidden());
+        QVERIFY(w().Timer3->isActive());
+    }
+
+    // Once the player has put the intro away, the start delay changes
+    // nothing, whatever is up when it comes.
+    void startDelayAfterTheIntro_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::newRow("pause") << "pause";
+        QTest::newRow("list") << "list";
+        QTest::newRow("password") << "password";
+    }
+
+    void startDelayAfterTheIntro()
+    {
+        QFETCH(QString, situation);
+        w().splash->unload();
+        w().cmdOK_Click();
+        w().Timer3->stop();  // a key in the name box
+        if (situation == "pause") {
+            grab();
+            clock().advance(12.0f);
+            w().cmdTauko_Click();
+        } else if (situation == "list") {
+            w().panelMode = 3;
+            w().Tulos->show();
+        } else {
+            w().cboNimi->hide();
+            w().txtNimi->show();
+        }
+        const float pauseTime = w().game.pauseTime;
+        const float startTime = w().game.startTime;
+        const bool panelShown = !w().Tulos->isHidden();
+        const int mode = w().panelMode;
+
+        // Not stopped by the OK above (as if it had been pressed elsewhere).
+        w().Timer2->start();
+        w().Timer2_Timer();
+        QVERIFY(!w().Timer2->isActive());
+        QCOMPARE(!w().Tulos->isHidden(), panelShown);
+        QCOMPARE(int(w().panelMode), mode);
+        QCOMPARE(w().game.pauseTime, pauseTime);
+        QCOMPARE(w().game.startTime, startTime);
+        QVERIFY(!w().Timer3->isActive());
+        if (situation == "password") {
+            QVERIFY(w().cboNimi->isHidden());
+            QVERIFY(!w().txtNimi->isHidden());
+        }
+    }
+
+    // F1 belongs to the blocks: in the name box it opens nothing.
+    void f1InTheNameBoxDoesNothing()
+    {
+        w().splash->unload();
+        QVERIFY(QTest::qWaitForWindowExposed(&w()));
+        w().cmdOK_Click();
+        QTest::keyClick(w().cboNimi->lineEdit(), Qt::Key_F1);
+        QCOMPARE(sp_->help.opened, 0);
+    }
+};
+
+QTEST_MAIN(tst_clock)
+#include "tst_clock.moc"
