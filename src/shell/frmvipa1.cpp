@@ -224,15 +224,8 @@ void frmVipa1::connectHandlers()
     connect(Frame1, &ClickGroupBox::clicked, this, &frmVipa1::Frame1_Click);
     connect(lblEs, &ClickLabel::clicked, this, &frmVipa1::lblEs_Click);
 
-    new KeyPressHook(cboNimi->lineEdit(), [this](int& k) { cboNimi_KeyPress(k); });
-    connect(cboNimi, &QComboBox::activated, this, [this](int) { cboNimi_Click(); });
-    new KeyPressHook(txtNimi, [this](int& k) { txtNimi_KeyPress(k); });
-    new KeyPressHook(List1, [this](int& k) { List1_KeyPress(k); });
-    // A choice in the list, by the mouse or by moving the selection with keys.
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            List1_Click();
-    });
+    connectLogin();       // the name and password boxes
+    connectSavedList();   // the list of saved games
 
     connect(mnuAvaa, &QAction::triggered, this, &frmVipa1::mnuAvaa_Click);
     connect(mnuSave, &QAction::triggered, this, &frmVipa1::mnuSave_Click);

@@ -30,6 +30,7 @@
 #include <memory>
 
 #include "board/game.h"
+#include "records/savedgame.h"
 #include "shell/platform/platform.h"
 
 class QLabel;
@@ -176,19 +177,30 @@ public:
     void ssna();
     void txtNimi_KeyPress(int& keyAscii);
     void mnuVP_Click();
+    // Hands the boxes' keys to the handlers above, lets Ctrl+V reach "Vaihda
+    // pelaajaa" from inside the boxes, and keeps pasted text storable.
+    void connectLogin();
 
     // ---- Player name list (frmvipa1_names.cpp) ----------------------------
     void nimet();
+    QString namesError;                  // the file trouble last told by nimet
 
     // ---- Saved games and closing (frmvipa1_saved.cpp) ---------------------
+    // The module's variables: password, saveTime, scrambleBuf.
+    records::Module module;
+    // The record buffer: the saved game chosen from the list.
+    records::SavedGame savedRecord;
     void mnuSave_Click();
-    void Tall();
+    // Writes the game; false (after telling the player why) when it could not.
+    bool Tall();
     void mnuAvaa_Click();
     void List1_Click();
     void List1_KeyPress(int& keyAscii);
     void jatko();
     // Closing the window: false cancels the closing.
     bool Form_Unload();
+    // A click on an entry, or a key moving the selection, chooses it.
+    void connectSavedList();
 
     // ---- Win scoring and result lists (frmvipa1_results.cpp) --------------
     void points() override;  // the big block stands in front of the gate

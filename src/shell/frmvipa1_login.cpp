@@ -1,26 +1,205 @@
 // Player login: the name box, the password box and changing player.
 #include "shell/frmvipa1.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QValidator>
+#include <functional>
+
+#include "records/codec.h"
+#include "shell/messagepanel.h"
+#include "shell/widgets.h"
+
 namespace shell {
 
-void frmVipa1::cboNimi_KeyPress(int&)
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kMaxName = 16;
+constexpr int kMaxPassword = 6;
+constexpr int kMinPassword = 3;
+
+// A character key that types something the data files cannot hold.  Control
+// keys (Backspace, Esc, Enter) are not text and pass.
+bool unstorable(int keyAscii)
 {
+    return keyAscii >= 32 && !records::canStore(QChar(char16_t(keyAscii)));
+}
+
+// Text that reaches a box without key presses (pasting) keeps only what the
+// data files can hold, cut to the box's length when it has one.  Typed keys
+// have been through the key handlers already.
+class StorableText : public QValidator {
+public:
+    StorableText(int maxLength, QObject* parent) : QValidator(parent), maxLength_(maxLength) {}
+
+    State validate(QString& input, int& pos) const override
+    {
+        QString kept;
+        kept.reserve(input.size());
+        int keptBeforeCursor = 0;
+        for (int i = 0; i < input.size(); ++i) {
+            if (!records::canStore(input[i]))
+                continue;
+            kept.append(input[i]);
+            if (i < pos)
+                ++keptBeforeCursor;
+        }
+        if (maxLength_ > 0 && kept.size() > maxLength_)
+            kept.truncate(maxLength_);
+        input = kept;
+        pos = qMin(keptBeforeCursor, int(kept.size()));
+        return Acceptable;
+    }
+
+private:
+    int maxLength_;
+};
+
+// The keys of a box: every key that produces a character goes to its
+// handler before the box sees it (0 drops it), and the shortcut of "Vaihda
+// pelaajaa" stays a menu shortcut instead of the box's own paste.
+class BoxKeys : public QObject {
+public:
+    BoxKeys(QObject* watched, std::function<void(int&)> handler, QAction* changePlayer)
+        : QObject(watched), handler_(std::move(handler)), changePlayer_(changePlayer)
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (QKeySequence(key->keyCombination()) == changePlayer_->shortcut()) {
+                event->ignore();  // not the box's: the menu shortcut runs
+                return true;
+            }
+        } else if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->text().isEmpty()) {
+                int keyAscii = key->text().at(0).unicode();
+                handler_(keyAscii);
+                if (keyAscii == 0)
+                    return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(int&)> handler_;
+    QAction* changePlayer_;
+};
+
+}  // namespace
+
+void frmVipa1::connectLogin()
+{
+    // An editable combo box hands its keys to its edit field by a direct
+    // call, past any filter there: the keys are taken at the combo box.
+    new BoxKeys(cboNimi, [this](int& k) { cboNimi_KeyPress(k); }, mnuVP);
+    new BoxKeys(txtNimi, [this](int& k) { txtNimi_KeyPress(k); }, mnuVP);
+    cboNimi->setValidator(new StorableText(0, cboNimi));
+    txtNimi->setValidator(new StorableText(kMaxPassword, txtNimi));
+    // The name typed is the name taken: no completing it to a longer known
+    // name ("Ann" must not become "Anna").
+    cboNimi->setCompleter(nullptr);
+    connect(cboNimi, &QComboBox::activated, this, [this](int) { cboNimi_Click(); });
+}
+
+void frmVipa1::cboNimi_KeyPress(int& keyAscii)
+{
+    demoOutsideStop();
+    if (keyAscii != kEnter) {
+        if (unstorable(keyAscii))
+            keyAscii = 0;
+        return;
+    }
+    // Enter is the box's no more: it would also pick a list entry of the
+    // same text.
+    keyAscii = 0;
+    QString name = cboNimi->currentText();
+    if (name.size() > kMaxName) {
+        name.truncate(kMaxName);
+        cboNimi->setEditText(name);
+    }
+    playerName = name;
+    cboNimi->hide();
+    ssna();
 }
 
 void frmVipa1::cboNimi_Click()
 {
+    const int chosen = cboNimi->currentIndex();
+    if (chosen < 0)
+        return;
+    demoOutsideStop();
+    playerName = cboNimi->itemText(chosen);
+    cboNimi->hide();
+    ssna();
 }
 
 void frmVipa1::ssna()
 {
+    lblOhje->setText(QStringLiteral("Salasana"));
+    lblOhje->show();
+    txtNimi->clear();
+    txtNimi->show();
+    txtNimi->setFocus();
 }
 
-void frmVipa1::txtNimi_KeyPress(int&)
+void frmVipa1::txtNimi_KeyPress(int& keyAscii)
 {
+    demoOutsideStop();
+    const QString typed = txtNimi->text();
+    if (typed.size() >= kMaxPassword && keyAscii != kEnter) {
+        // Backspace too: six characters stand until Enter.
+        lblOhje->setText(QStringLiteral("max 6 merkkiä"));
+        keyAscii = 0;
+        return;
+    }
+    if (keyAscii != kEnter) {
+        if (unstorable(keyAscii))
+            keyAscii = 0;
+        return;
+    }
+    keyAscii = 0;
+    if (typed.size() < kMinPassword) {
+        platform.dialogs.ok(QStringLiteral("Vähintään 3 merkkiä !!"));
+        return;
+    }
+    module.password = records::toCp1252(typed);
+    txtNimi->clear();
+    txtNimi->hide();
+    lblOhje->setText(QStringLiteral("Voit aloittaa"));
+    game.board.pieceEnabled.fill(true);
+    placeBlocks();
 }
 
 void frmVipa1::mnuVP_Click()
 {
+    demoOutsideStop();
+    Frame1->hide();
+    // The next player starts from the start layout with a clock of their
+    // own, which their first grab starts.
+    game.hist.moveCount = 0;
+    game.hist.historyPos = 0;
+    game.newGame();
+    Timer1->stop();
+    lblSkpl->setText(QStringLiteral("0"));
+    lblAsek->setText(QStringLiteral("0"));
+    placeBlocks();
+
+    // A password prompt left open would lie over the middle of the name
+    // box; the next name brings it back, emptied.
+    txtNimi->hide();
+    cboNimi->show();
+    cboNimi->lineEdit()->selectAll();
+    cboNimi->setFocus();
+    Tulos->hide();
+    panelMode = 0;
 }
 
 }  // namespace shell

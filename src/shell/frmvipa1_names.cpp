@@ -2,10 +2,38 @@
 // recent player preselected.
 #include "shell/frmvipa1.h"
 
+#include <QLineEdit>
+#include <QTimer>
+
+#include "records/namescan.h"
+#include "shell/widgets.h"
+
 namespace shell {
 
 void frmVipa1::nimet()
 {
+    const records::NameScan scan = records::scanNames(platform.dataDir);
+    // The first name put into an empty list would also fill the edit field;
+    // only the latest player's name goes there.
+    const QString typed = cboNimi->currentText();
+    for (const QString& name : scan.names) {
+        // Exact comparison: "Anna" and "anna" are two players.
+        bool listed = false;
+        for (int i = 0; i < cboNimi->count() && !listed; ++i)
+            listed = cboNimi->itemText(i) == name;
+        if (!listed)
+            cboNimi->addName(name);
+    }
+    cboNimi->setEditText(scan.hasLatest ? scan.latestName : typed);
+    cboNimi->lineEdit()->selectAll();
+
+    // This runs on every resize: a file that cannot be read is told once,
+    // after the resize, and again only when the trouble changes.
+    if (scan.error != namesError) {
+        namesError = scan.error;
+        if (!namesError.isEmpty())
+            QTimer::singleShot(0, this, [this, message = namesError] { platform.dialogs.ok(message); });
+    }
 }
 
 }  // namespace shell

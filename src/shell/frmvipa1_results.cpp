@@ -2,18 +2,228 @@
 // game, the Top Ten and the player's own results.
 #include "shell/frmvipa1.h"
 
+#include <cmath>
+#include <stdexcept>
+
+#include "records/oledate.h"
+#include "records/resultlists.h"
+#include "records/resultrecord.h"
+#include "records/resultsfile.h"
+#include "records/scoring.h"
+#include "shell/messagepanel.h"
+#include "shell/widgets.h"
+
 namespace shell {
+
+namespace {
+
+const QColor kHeading(192, 64, 0);
+const QColor kHeadline(255, 192, 0);
+const QColor kSummary(128, 0, 0);
+const QColor kRankBands[3] = {QColor(255, 255, 0), QColor(224, 224, 240), QColor(255, 192, 128)};
+constexpr int kBandHeight = 17;
+
+// Rounded to the nearest whole number, an exact half to the even one.
+int rounded(double value)
+{
+    return int(std::nearbyint(value));
+}
+
+// The result of a won game: a gradient from blue down to a warm yellow, the
+// headline with its shadow, and moves, time and points.
+void drawWinPanel(MessagePanel& panel, const QString& playerName, int moves, float saveTime, int points)
+{
+    const int width = panel.innerWidth();
+    const int height = panel.innerHeight();
+    for (int y = 0; y <= height; ++y) {
+        const QColor colour(rounded(60 + y / 1.6), rounded(80 + y / 3.0), rounded(255 - y / 1.6));
+        panel.drawLine(QPointF(0, y), QPointF(width, y), colour);
+    }
+
+    // Four black copies to the lower right make the shadow; the coloured
+    // one lies one pixel up and left of the last of them.
+    const QString greeting = QStringLiteral("Hyvä ") + playerName + QStringLiteral(" !");
+    auto headline = [&](int k) {
+        panel.setFontSize(36);
+        panel.currentX = k + 20;
+        panel.currentY = k;
+        panel.print(QStringLiteral("Mahtavaa!!"));
+        panel.endLine();
+        panel.setFontSize(16);
+        panel.currentX = k + 60;
+        panel.currentY = k + 80;
+        panel.print(greeting);
+        panel.endLine();
+    };
+    panel.setColor(Qt::black);
+    for (int k = 33; k >= 30; --k)
+        headline(k);
+    panel.setColor(kHeadline);
+    headline(29);
+
+    panel.setColor(kSummary);
+    panel.endLine();
+    panel.print(QStringLiteral("                  Suoritit pelin"));
+    panel.printNumber(moves);
+    panel.print(QStringLiteral("siirrolla"));
+    panel.endLine();
+
+    const records::MinutesSeconds time = records::splitTime(saveTime);
+    panel.print(QStringLiteral("                  Ajassa "));
+    if (time.minutes >= 1) {
+        panel.printNumber(time.minutes);
+        panel.print(QStringLiteral("min "));
+    }
+    panel.printNumber(time.seconds);
+    panel.print(QStringLiteral("sek"));
+    panel.endLine();
+
+    panel.print(QStringLiteral("                  Sait pisteitä"));
+    panel.printNumber(points);
+    panel.endLine();
+}
+
+}  // namespace
 
 void frmVipa1::points()
 {
+    const float saveTime = records::winTime(now(), game.startTime);
+    const int moves = game.hist.moveCount;
+    const records::Score score = records::scoreGame(moves, saveTime);
+
+    // The result is written first: a results file that takes no record
+    // takes the winning move back (the move commit's failure path), and the
+    // game goes on as before the move, its clock still running.
+    const records::ResultRecord result =
+        records::makeResult(playerName, moves, saveTime, records::toOleDate(platform.clock.now()));
+    const QString failure = records::appendResult(platform.dataDir, result);
+    if (!failure.isEmpty())
+        throw std::runtime_error(failure.toStdString());
+
+    Timer1->stop();
+    module.saveTime = saveTime;
+    game.board.boardEnabled = false;
+    game.startTime = 0.0f;
+    startExitGlide();
+    cmdTauko->hide();
+    // The points stay in pauseTime until the reset after the glide.
+    game.pauseTime = float(score.points);
+    drawWinPanel(*Tulos, playerName, moves, saveTime, score.points);
 }
 
 void frmVipa1::mnuTT_Click()
 {
+    demoOutsideStop();
+    Frame1->hide();
+    const records::TopTen list = records::topTen(platform.dataDir);
+
+    Tulos->clear();
+    Tulos->setFontSize(16);
+    Tulos->setColor(kHeading);
+    const QString title = QStringLiteral("Top-Ten-lista");
+    Tulos->currentX = (Tulos->innerWidth() - Tulos->textWidth(title)) / 2;
+    Tulos->print(title);
+    Tulos->endLine();
+
+    Tulos->setFontSize(12);
+    Tulos->tab(6);
+    Tulos->print(QStringLiteral("Nimi"));
+    Tulos->tab(16);
+    Tulos->print(QStringLiteral("pisteet"));
+    Tulos->tab(24);
+    Tulos->print(QStringLiteral("siir"));
+    Tulos->tab(30);
+    Tulos->print(QStringLiteral("aika"));
+    Tulos->tab(38);
+    Tulos->print(QStringLiteral("päiväys    klo."));
+    Tulos->endLine();
+
+    for (const records::TopTenRow& row : list.rows) {
+        if (row.rank <= 3) {
+            // Drawn from the lower right corner to the upper left one, so
+            // the print position stays at the start of the line.
+            const double top = Tulos->currentY;
+            Tulos->fillRect(QPointF(Tulos->innerWidth(), top + kBandHeight), QPointF(0, top),
+                            kRankBands[row.rank - 1]);
+            Tulos->currentX = 0;
+            Tulos->currentY = top;
+        }
+        Tulos->printNumber(row.rank);
+        Tulos->print(QStringLiteral("."));
+        Tulos->tab(6);
+        Tulos->print(row.name);
+        Tulos->tab(17);
+        Tulos->printNumber(row.score);
+        Tulos->tab(row.movesTab);
+        Tulos->printNumber(row.moves);
+        Tulos->tab(row.secondsTab);
+        Tulos->printNumber(row.seconds);
+        Tulos->tab(38);
+        Tulos->print(row.date);
+        Tulos->endLine();
+        if (row.rank == 3)
+            Tulos->setColor(Qt::black);
+    }
+
+    Tulos->show();
+    panelMode = 3;
+    cmdOK->setFocus();
+    if (!list.error.isEmpty())
+        platform.dialogs.ok(list.error);
 }
 
 void frmVipa1::mnuOT_Click()
 {
+    // Reading, listing and pruning happen together: a player with more than
+    // ten results loses the lowest one, and a failed pruning leaves the file
+    // as it was.
+    const records::OwnResults own = records::ownResults(platform.dataDir, playerName);
+
+    Tulos->clear();
+    Tulos->setFontSize(16);
+    Tulos->setColor(kHeading);
+    Tulos->tab(4);
+    Tulos->print(playerName);
+    Tulos->endLine();
+
+    Tulos->setFontSize(12);
+    Tulos->tab(6);
+    Tulos->print(QStringLiteral("pisteet"));
+    Tulos->setColor(Qt::black);
+    Tulos->tab(14);
+    Tulos->print(QStringLiteral("siirrot"));
+    Tulos->tab(22);
+    Tulos->print(QStringLiteral("aika"));
+    Tulos->tab(33);
+    Tulos->print(QStringLiteral("päiväys       klo."));
+    Tulos->endLine();
+
+    for (const records::OwnRow& row : own.rows) {
+        if (!row.valid) {
+            Tulos->setColor(Qt::black);
+            Tulos->print(row.message);
+            Tulos->endLine();
+            continue;
+        }
+        Tulos->setColor(kHeading);
+        Tulos->tab(6);
+        Tulos->printNumber(row.score);
+        Tulos->tab(row.movesTab);
+        Tulos->setColor(Qt::black);
+        Tulos->printNumber(row.moves);
+        Tulos->tab(row.secondsTab);
+        Tulos->printNumber(row.seconds);
+        Tulos->print(QStringLiteral(" s"));
+        Tulos->tab(31);
+        Tulos->print(row.date);
+        Tulos->endLine();
+    }
+
+    Tulos->show();
+    panelMode = 3;
+    cmdOK->setFocus();
+    if (!own.error.isEmpty())
+        platform.dialogs.ok(own.error);
 }
 
 }  // namespace shell

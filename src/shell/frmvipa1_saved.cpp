@@ -2,35 +2,219 @@
 // continuing one, and the save question when the window closes.
 #include "shell/frmvipa1.h"
 
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <cmath>
+#include <span>
+
+#include "records/scoring.h"
+#include "shell/widgets.h"
+
 namespace shell {
+
+namespace {
+
+constexpr int kEsc = 27;
+constexpr int kFewestMovesSaved = 6;
+
+// The keys and the focus of the saved-games list.  A key that moves the
+// selection chooses the entry it moves to; the focus alone chooses nothing.
+class SavedListKeys : public QObject {
+public:
+    SavedListKeys(QListWidget* list, frmVipa1* window) : QObject(list), list_(list), window_(window)
+    {
+        list->installEventFilter(this);
+    }
+
+    // True while the list handles a key: a change of the current entry
+    // then comes from the keyboard.
+    bool handlingKey = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != list_)
+            return false;
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->text().isEmpty()) {
+                int keyAscii = key->text().at(0).unicode();
+                window_->List1_KeyPress(keyAscii);
+                if (keyAscii == 0 || list_->isHidden())
+                    return true;
+            }
+            // The list handles the key here, so that a choice it makes is
+            // known to come from this key.
+            QPointer<SavedListKeys> alive(this);
+            handlingKey = true;
+            static_cast<QObject*>(list_)->event(event);
+            if (alive)
+                handlingKey = false;
+            return true;
+        }
+        if (event->type() == QEvent::FocusIn) {
+            // An item view makes its first entry current when it gets the
+            // focus; here no entry is current until the player picks one, so
+            // the first key down goes to the first entry.
+            const bool hadCurrent = list_->currentItem() != nullptr;
+            static_cast<QObject*>(list_)->event(event);
+            if (!hadCurrent)
+                list_->selectionModel()->clearCurrentIndex();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QListWidget* list_;
+    frmVipa1* window_;
+};
+
+}  // namespace
+
+void frmVipa1::connectSavedList()
+{
+    auto* keys = new SavedListKeys(List1, this);
+    // By the mouse: a click on any entry, the current one too.  The press
+    // before it makes the entry current, which chooses nothing yet.
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        List1->setCurrentItem(item);
+        List1_Click();
+    });
+    // By the keyboard: moving the selection to an entry.
+    connect(List1, &QListWidget::currentRowChanged, this, [this, keys](int row) {
+        if (row >= 0 && keys->handlingKey)
+            List1_Click();
+    });
+}
 
 void frmVipa1::mnuSave_Click()
 {
+    if (game.startTime == 0.0f) {
+        platform.dialogs.ok(QStringLiteral("Ei tallennettavaa!"));
+        return;
+    }
+    if (game.hist.moveCount < kFewestMovesSaved) {
+        platform.dialogs.ok(QStringLiteral("Liian vähän siirtoja!"));
+        return;
+    }
+    if (playerName.isEmpty()) {
+        platform.dialogs.ok(QStringLiteral("Nimi puuttuu!"));
+        return;
+    }
+    if (module.password.isEmpty()) {
+        platform.dialogs.ok(QStringLiteral("Salasana puuttuu!"));
+        return;
+    }
+    module.saveTime = records::saveTimeOf(now() - game.startTime);
+    if (Tall())
+        game.savedFlag = 1;
 }
 
-void frmVipa1::Tall()
+bool frmVipa1::Tall()
 {
-}
-
-void frmVipa1::mnuAvaa_Click()
-{
-}
-
-void frmVipa1::List1_Click()
-{
-}
-
-void frmVipa1::List1_KeyPress(int&)
-{
-}
-
-void frmVipa1::jatko()
-{
+    const std::span<const board::PositionCode> entries(game.hist.entries.data(),
+                                                       std::size_t(game.hist.moveCount) + 1);
+    const records::TallResult written = records::Tall(platform.dataDir, playerName, module, game.baseTime,
+                                                      entries, platform.clock.now());
+    if (!written.error.isEmpty()) {
+        platform.dialogs.ok(written.error);
+        return false;
+    }
+    return true;
 }
 
 bool frmVipa1::Form_Unload()
 {
-    return true;
+    if (game.savedFlag == 1 || game.hist.moveCount < kFewestMovesSaved)
+        return true;
+    const float elapsed = game.pauseTime != 0.0f ? game.pauseTime : now() - game.startTime;
+    module.saveTime = records::saveTimeOf(elapsed);
+    switch (platform.dialogs.yesNoCancel(QStringLiteral("Tallennatko siirrot?"))) {
+    case Answer::Yes:
+        // A save that failed has been told; the window stays so that the
+        // game is not lost.
+        return Tall();
+    case Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void frmVipa1::mnuAvaa_Click()
+{
+    List1->clear();
+    const records::SavedGameList list = records::listSavedGames(platform.dataDir, playerName);
+    for (const records::SavedGameEntry& entry : list.entries) {
+        auto* item = new QListWidgetItem(entry.text, List1);
+        item->setData(Qt::UserRole, qlonglong(entry.recordNumber));
+    }
+    if (!list.message.isEmpty())
+        platform.dialogs.ok(list.message);
+    if (List1->count() > 0) {
+        List1->show();
+        List1->setFocus();
+    } else {
+        List1->hide();  // a list left open from before has nothing left to offer
+    }
+}
+
+void frmVipa1::List1_Click()
+{
+    const QListWidgetItem* item = List1->currentItem();
+    if (!item)
+        return;
+    const qsizetype recordNumber = item->data(Qt::UserRole).toLongLong();
+    List1->hide();
+    const records::SavedGameRead read = records::readSavedGame(platform.dataDir, recordNumber);
+    if (!read.error.isEmpty()) {
+        platform.dialogs.ok(read.error);
+        return;
+    }
+    savedRecord = read.record;
+    jatko();
+}
+
+void frmVipa1::List1_KeyPress(int& keyAscii)
+{
+    if (keyAscii == kEsc)
+        List1->hide();
+}
+
+void frmVipa1::jatko()
+{
+    const records::Continuation c = records::jatko(savedRecord, playerName, module);
+    if (c.status == records::Continuation::Status::WrongPassword) {
+        platform.dialogs.ok(c.message, true);
+        ssna();
+        return;
+    }
+    if (!c.ok()) {
+        // A damaged record: the game on the board stays as it was.
+        platform.dialogs.ok(c.message);
+        return;
+    }
+    // The continued game replaces the one on the board, and the
+    // demonstration, which moves blocks, with it.
+    demoOutsideStop();
+    game.baseTime = c.baseTime;
+    game.pauseTime = 0.0f;  // a pause of the replaced game is no pause of this one
+    game.hist.moveCount = std::int16_t(c.moveCount);
+    std::copy(c.entries.begin(), c.entries.end(), game.hist.entries.begin());
+    lblSkpl->setText(QString::number(c.moveCount));
+    lblAsek->setText(QString::number(std::floor(c.savedTime), 'f', 0));
+    game.startTime = now() - c.savedTime + 2.0f;
+    game.hist.historyPos = game.hist.moveCount;
+    Timer1->start();
+    game.purku();
+    game.tila();
+    placeBlocks();
+    Pala[0]->setFocus();
+    cmdTauko->show();
+    cmdUusi->show();
 }
 
 }  // namespace shell

@@ -1,0 +1,298 @@
+// The win through the window (record, result panel, exit glide), a results
+// file that takes no record, and the two result lists on the panel.
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+
+#include "records/fixtures.h"
+#include "records/resultrecord.h"
+#include "records/resultsfile.h"
+#include "shell/fonts.h"
+#include "shell/frmsplash.h"
+#include "shell/frmvipa1.h"
+#include "shell/messagepanel.h"
+#include "shell/platform/scripted.h"
+#include "shell/widgets.h"
+
+using namespace shell;
+
+namespace {
+
+// One move from the goal: the big block comes down into rows 3-4.
+const char* const kOneMoveFromTheGoal[board::kRows] = {
+    "5886",
+    "5016",
+    "4997",
+    "4997",
+    "2..3",
+};
+
+const QColor kHeading(192, 64, 0);
+
+}  // namespace
+
+class tst_resultswindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedPlatform> sp_;
+    std::unique_ptr<frmVipa1> w_;
+
+    frmVipa1& w() { return *w_; }
+    QString dataDir() { return sp_->dataDir.path(); }
+    QString resultsPath() { return QDir(dataDir()).filePath(QStringLiteral("Tulos.dat")); }
+    qint64 resultsSize() { return QFileInfo(resultsPath()).size(); }
+
+    void openBoard()
+    {
+        w().splash->unload();
+        QVERIFY(QTest::qWaitForWindowExposed(&w()));
+        w().Tulos->hide();
+    }
+
+    // A game of `moves` moves standing at the given position, its clock
+    // running for `seconds`.
+    void setUpGame(const char* const rows[board::kRows], int moves, float seconds)
+    {
+        board::Board& b = w().game.board;
+        for (int i = 0; i < board::kPieces; ++i) {
+            bool found = false;
+            for (int r = 0; r < board::kRows && !found; ++r)
+                for (int c = 0; c < board::kCols && !found; ++c)
+                    if (rows[r][c] == '0' + i) {
+                        b.pieceCol[i] = std::uint8_t(c);
+                        b.pieceRow[i] = std::uint8_t(r);
+                        found = true;
+                    }
+        }
+        w().game.takas();
+        w().game.tila();
+        w().game.hist.moveCount = std::int16_t(moves);
+        w().game.hist.historyPos = std::int16_t(moves);
+        w().game.jonoon();
+        w().game.startTime = sp_->clock.seconds - seconds;
+        w().Timer1->start();
+        w().cmdTauko->show();
+        w().placeBlocks();
+    }
+
+    void drag(int i, QPoint by)
+    {
+        BlockWidget* block = w().Pala[i];
+        const QPoint from = block->rect().center();
+        QTest::mousePress(block, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 6; ++step)
+            QTest::mouseMove(block, from + by * step / 6);
+        QTest::mouseRelease(block, Qt::LeftButton, {}, from + by);
+    }
+
+    QColor pixel(int x, int y) { return w().Tulos->canvas().pixelColor(x, y); }
+
+    // How many pixels of the panel have this colour.
+    int pixelsOf(const QColor& colour, QRect area = {})
+    {
+        const QImage& canvas = w().Tulos->canvas();
+        if (area.isNull())
+            area = canvas.rect();
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += canvas.pixelColor(x, y) == colour;
+        return n;
+    }
+
+private slots:
+    void initTestCase() { installFontSubstitutions(); }
+
+    void init()
+    {
+        sp_ = std::make_unique<ScriptedPlatform>();
+        w_ = std::make_unique<frmVipa1>(sp_->platform());
+    }
+
+    void cleanup()
+    {
+        w_.reset();
+        sp_.reset();
+    }
+
+    // 57 moves in 83.4 s: the record, the panel, the stopped game and the
+    // glide; at the glide's end the result is shown, OK shows the own results
+    // and a second OK hides the panel.
+    void winThroughTheWindow()
+    {
+        fixtures::writeResults(dataDir(), {fixtures::result("Bertta", 80, 120.0f)});
+        openBoard();
+        w().playerName = QStringLiteral("Anna");
+        setUpGame(kOneMoveFromTheGoal, 56, 83.4f);
+        drag(9, QPoint(0, 60));
+
+        QCOMPARE(w().game.hist.moveCount, 57);
+        QCOMPARE(resultsSize(), 100);
+        const records::ResultsRead read = records::readResults(dataDir());
+        const records::Verification v = records::verify(read.records.back());
+        QVERIFY(v.valid());
+        QCOMPARE(v.score, 5065);
+        QCOMPARE(v.moves, 57);
+        QCOMPARE(v.seconds, 83.4f);
+        QCOMPARE(read.records.back().trimmedName(), QByteArrayView("Anna"));
+        QCOMPARE(read.records.back().date, records::toOleDate(sp_->clock.now()));
+
+        QVERIFY(!w().Timer1->isActive());
+        QCOMPARE(w().game.startTime, 0.0f);
+        QCOMPARE(w().module.saveTime, 83.4f);
+        QCOMPARE(w().game.pauseTime, 5065.0f);
+        QVERIFY(!w().game.board.boardEnabled);
+        QVERIFY(!w().Pohja->isEnabled());
+        QVERIFY(w().cmdTauko->isHidden());
+        QVERIFY(w().Timer4->isActive());
+        QCOMPARE(w().animPieces, QStringLiteral("9"));
+        QCOMPARE(w().demoStep, 18);
+        QVERIFY(w().Tulos->isHidden());
+
+        // The gradient, rounded half to even: y = 100 gives 122.5 -> 122
+        // and 192.5 -> 192.
+        const int right = w().Tulos->innerWidth() - 1;
+        QCOMPARE(pixel(right, 0), QColor(60, 80, 255));
+        QCOMPARE(pixel(right, 100), QColor(122, 113, 192));
+        QCOMPARE(pixel(right, 300), QColor(248, 180, 68));  // 247.5 -> 248, 67.5 -> 68
+        // Headline, shadow and summary.
+        QVERIFY(pixelsOf(QColor(255, 192, 0)) > 100);
+        QVERIFY(pixelsOf(Qt::black) > 100);
+        QVERIFY(pixelsOf(QColor(128, 0, 0), QRect(0, 150, right, 150)) > 100);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!w().Tulos->isHidden(), 10000);
+        QCOMPARE(w().panelMode, 2);
+        QCOMPARE(pixel(right, 0), QColor(60, 80, 255));
+        w().cmdOK->click();
+        QCOMPARE(w().panelMode, 3);
+        QVERIFY(!w().Tulos->isHidden());
+        QCOMPARE(pixel(right, 0), QColor(Qt::white));
+        QVERIFY(pixelsOf(kHeading) > 50);
+        w().cmdOK->click();
+        QVERIFY(w().Tulos->isHidden());
+    }
+
+    // A results file that takes no record: the winning move is taken back,
+    // the player told, and the game goes on.
+    void unwritableResultsTakeTheMoveBack()
+    {
+        openBoard();
+        w().playerName = QStringLiteral("Anna");
+        setUpGame(kOneMoveFromTheGoal, 56, 83.4f);
+        const float startTime = w().game.startTime;
+        QVERIFY(QFile::remove(resultsPath()));
+        QVERIFY(QDir(dataDir()).mkdir(QStringLiteral("Tulos.dat")));  // a folder in the file's place
+        drag(9, QPoint(0, 60));
+
+        QCOMPARE(sp_->dialogs.shown.size(), 1);
+        QVERIFY(sp_->dialogs.shown[0].text.contains(QStringLiteral("Tulos.dat")));
+        QCOMPARE(w().game.hist.moveCount, 56);
+        QCOMPARE(w().lblSkpl->text(), QStringLiteral("56"));
+        QCOMPARE(w().game.board.top[9], 100);
+        QCOMPARE(w().Pala[9]->y(), 100 + 16);
+        QVERIFY(w().game.board.boardEnabled);
+        QVERIFY(w().Timer1->isActive());
+        QCOMPARE(w().game.startTime, startTime);
+        QVERIFY(!w().Timer4->isActive());
+        QVERIFY(!w().cmdTauko->isHidden());
+
+        // The game goes on: with the file back the same move wins.
+        QVERIFY(QDir(dataDir()).rmdir(QStringLiteral("Tulos.dat")));
+        drag(9, QPoint(0, 60));
+        QCOMPARE(resultsSize(), 50);
+        QVERIFY(!w().game.board.boardEnabled);
+    }
+
+    // Four players: three rows on the rank bands, in order, the fourth
+    // without; the title centred; the demonstration's pending start stopped.
+    void topTen()
+    {
+        fixtures::writeResults(dataDir(), {fixtures::result("Dora", 90, 200.0f), fixtures::result("Anna", 20, 30.0f),
+                                           fixtures::result("Cecilia", 60, 100.0f),
+                                           fixtures::result("Bertta", 40, 50.0f)});
+        openBoard();
+        w().Timer3->start();
+        w().mnuTT->trigger();
+        QVERIFY(!w().Timer3->isActive());
+        QVERIFY(w().Frame1->isHidden());
+        QVERIFY(!w().Tulos->isHidden());
+        QCOMPARE(w().panelMode, 3);
+
+        // Down the left edge (the rank's leading blank): yellow, then
+        // silver, then bronze, then white.
+        const int right = w().Tulos->innerWidth() - 1;
+        const int edge = 1;
+        const QList<QColor> bands{QColor(255, 255, 0), QColor(224, 224, 240), QColor(255, 192, 128)};
+        QList<QColor> seen;
+        for (int y = 0; y < w().Tulos->innerHeight(); ++y) {
+            const QColor c = pixel(edge, y);
+            if (seen.isEmpty() || seen.last() != c)
+                seen << c;
+        }
+        QCOMPARE(seen, QList<QColor>({Qt::white, bands[0], bands[1], bands[2], Qt::white}));
+        for (const QColor& band : bands)
+            QVERIFY(pixelsOf(band, QRect(edge, 0, 1, w().Tulos->innerHeight())) >= 17);
+
+        // The title's ink lies as far from the left edge as from the right.
+        int first = -1, last = -1;
+        for (int x = 0; x <= right; ++x)
+            if (pixelsOf(kHeading, QRect(x, 0, 1, 20)) > 0) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        QVERIFY(first > 0);
+        QVERIFY(qAbs(first - (right - last)) <= 3);
+        // The fourth row is black.
+        QVERIFY(pixelsOf(Qt::black) > 50);
+    }
+
+    // Eleven results: the best ten shown, the lowest pruned from the file;
+    // a failed pruning is told and leaves the file as it was.
+    void ownResults_data()
+    {
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("pruned") << false;
+        QTest::newRow("pruning fails") << true;
+    }
+
+    void ownResults()
+    {
+        QFETCH(bool, diskFull);
+        std::vector<records::ResultRecord> results;
+        for (int k = 0; k < 11; ++k)
+            results.push_back(fixtures::result("Anna", 30 + k, 60.0f + k));
+        results.push_back(fixtures::result("Bertta", 40, 40.0f));
+        results[3].score = 7000;  // edited: its row tells why it fails
+        fixtures::writeResults(dataDir(), results);
+        const QByteArray before = fixtures::readFile(resultsPath());
+        openBoard();
+        w().playerName = QStringLiteral("Anna");
+        {
+            std::optional<fixtures::DiskFullAt> full;
+            if (diskFull)
+                full.emplace(100);
+            w().mnuOT->trigger();
+        }
+        QVERIFY(!w().Tulos->isHidden());
+        QCOMPARE(w().panelMode, 3);
+        QVERIFY(pixelsOf(kHeading) > 50);
+        QVERIFY(pixelsOf(Qt::black) > 50);
+        if (diskFull) {
+            QCOMPARE(sp_->dialogs.shown.size(), 1);
+            QVERIFY(sp_->dialogs.shown[0].text.contains(QStringLiteral("Tulos.dat")));
+            QCOMPARE(fixtures::readFile(resultsPath()), before);
+        } else {
+            QVERIFY(sp_->dialogs.shown.isEmpty());
+            QCOMPARE(resultsSize(), before.size() - 50);
+            // The lowest result is the one gone; the others keep their order.
+            std::vector<records::ResultRecord> kept = results;
+            kept.erase(kept.begin() + 10);
+            QCOMPARE(fixtures::readFile(resultsPath()), fixtures::bytesOf(kept));
+        }
+    }
+};
+
+QTEST_MAIN(tst_resultswindow)
+#include "tst_resultswindow.moc"

@@ -1,0 +1,375 @@
+// Saved games through the window: saving from the menu, the closing
+// question, the "Avaa" list with mouse and keys, and continuing a game.
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+
+#include "board/game.h"
+#include "records/codec.h"
+#include "records/fixtures.h"
+#include "records/savedgame.h"
+#include "records/scramble.h"
+#include "shell/fonts.h"
+#include "shell/frmsplash.h"
+#include "shell/frmvipa1.h"
+#include "shell/messagepanel.h"
+#include "shell/platform/scripted.h"
+#include "shell/widgets.h"
+
+using namespace shell;
+
+namespace {
+
+// The start position followed by `moves` codes of it: enough for a record
+// whose moves are never looked at.
+std::vector<board::PositionCode> startEntries(int moves)
+{
+    board::Game g;
+    g.load();
+    g.alku();
+    return std::vector<board::PositionCode>(std::size_t(moves) + 1, g.hist.entries[0]);
+}
+
+}  // namespace
+
+class tst_savedwindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedPlatform> sp_;
+    std::unique_ptr<frmVipa1> w_;
+
+    frmVipa1& w() { return *w_; }
+    QString dataFile(const char* name) { return QDir(sp_->dataDir.path()).filePath(QString::fromLatin1(name)); }
+    qint64 savedSize() { return QFileInfo(dataFile("Vipa1.dat")).size(); }
+
+    void newWindow() { w_ = std::make_unique<frmVipa1>(sp_->platform()); }
+
+    // The window up and active, the panel out of the way: the board free.
+    void openBoard()
+    {
+        w().splash->unload();
+        w().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w()));
+        w().Tulos->hide();
+    }
+
+    void login(const QString& name, const QString& password)
+    {
+        w().cboNimi->show();
+        w().cboNimi->setFocus();
+        w().cboNimi->setEditText(QString());
+        QTest::keyClicks(w().cboNimi, name);
+        QTest::keyClick(w().cboNimi, Qt::Key_Return);
+        QTest::keyClicks(w().txtNimi, password);
+        QTest::keyClick(w().txtNimi, Qt::Key_Return);
+    }
+
+    // A drag of block i by `by` with real mouse events, from its centre.
+    void drag(int i, QPoint by)
+    {
+        BlockWidget* block = w().Pala[i];
+        const QPoint from = block->rect().center();
+        QTest::mousePress(block, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 6; ++step)
+            QTest::mouseMove(block, from + by * step / 6);
+        QTest::mouseRelease(block, Qt::LeftButton, {}, from + by);
+    }
+
+    // Block 1 down and up again, `n` moves in all; the first grab starts the clock.
+    void play(int n)
+    {
+        for (int k = 0; k < n; ++k)
+            drag(1, QPoint(0, k % 2 == 0 ? 60 : -60));
+    }
+
+    // A saved game of `name`, written as the game writes it.
+    void writeSaved(const QString& name, const QByteArray& password, int moves, float time)
+    {
+        records::Module m;
+        m.password = password;
+        m.saveTime = time;
+        const auto entries = startEntries(moves);
+        const auto r = records::Tall(sp_->dataDir.path(), name, m, 0.0f, entries, sp_->clock.now());
+        QVERIFY(r.error.isEmpty());
+    }
+
+    void clickEntry(int row)
+    {
+        QListWidget* list = w().List1;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+
+private slots:
+    void initTestCase() { installFontSubstitutions(); }
+
+    void init()
+    {
+        sp_ = std::make_unique<ScriptedPlatform>();
+        newWindow();
+    }
+
+    void cleanup()
+    {
+        w_.reset();
+        sp_.reset();
+    }
+
+    // The tests run in order; a row leaves out its item and some later ones.
+    void saveRefused_data()
+    {
+        QTest::addColumn<bool>("clock");
+        QTest::addColumn<int>("moves");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no clock") << false << 3 << "" << "" << "Ei tallennettavaa!";
+        QTest::newRow("5 moves") << true << 5 << "" << "" << "Liian vähän siirtoja!";
+        QTest::newRow("no name") << true << 6 << "" << "" << "Nimi puuttuu!";
+        QTest::newRow("no password") << true << 6 << "Anna" << "" << "Salasana puuttuu!";
+    }
+
+    void saveRefused()
+    {
+        QFETCH(bool, clock);
+        QFETCH(int, moves);
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(QString, message);
+        w().game.startTime = clock ? 100.0f : 0.0f;
+        w().game.hist.moveCount = std::int16_t(moves);
+        w().playerName = name;
+        w().module.password = password.toLatin1();
+        w().mnuSave->trigger();
+        QCOMPARE(sp_->dialogs.texts(), QStringList{message});
+        QCOMPARE(w().game.savedFlag, 0);
+        QCOMPARE(savedSize(), 0);
+    }
+
+    // Ctrl+S with six moves: one record, the time cut down to tenths, the
+    // window then closes without a question until the next move.
+    void saveFromTheMenu()
+    {
+        openBoard();
+        login(QStringLiteral("Anna"), QStringLiteral("abc"));
+        play(6);
+        sp_->clock.advance(83.47f);
+        QTest::keyClick(&w(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(sp_->dialogs.shown.isEmpty());
+        QCOMPARE(w().game.savedFlag, 1);
+        QCOMPARE(savedSize(), 1234);
+        const records::SavedGameRead read = records::readSavedGame(sp_->dataDir.path(), 1);
+        QCOMPARE(read.record.savedTime, 83.4f);
+        QCOMPARE(read.record.storedMoveCount(), 6);
+        QCOMPARE(records::trimBlanks(read.record.nameBytes()), QByteArrayView("Anna"));
+
+        QVERIFY(w().Form_Unload());
+        QVERIFY(sp_->dialogs.shown.isEmpty());
+        play(1);
+        QCOMPARE(w().game.savedFlag, 0);
+    }
+
+    void closingQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("fileInTheWay");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<qint64>("written");
+        QTest::newRow("yes") << int(Answer::Yes) << false << true << qint64(1234);
+        QTest::newRow("no") << int(Answer::No) << false << true << qint64(0);
+        QTest::newRow("cancel") << int(Answer::Cancel) << false << false << qint64(0);
+        QTest::newRow("yes, save fails") << int(Answer::Yes) << true << false << qint64(0);
+    }
+
+    void closingQuestion()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, fileInTheWay);
+        QFETCH(bool, closed);
+        QFETCH(qint64, written);
+        openBoard();
+        play(6);  // no name, no password: closing saves all the same
+        sp_->clock.advance(30.0f);
+        w().game.pauseTime = 40.37f;  // a pause holds the time to save
+        if (fileInTheWay) {
+            QFile::remove(dataFile("Vipa1.dat"));
+            QVERIFY(QDir(sp_->dataDir.path()).mkdir("Vipa1.dat"));
+        }
+        sp_->dialogs.answers = {Answer(answer)};
+        w().close();
+        QCOMPARE(sp_->dialogs.shown.value(0).text, QStringLiteral("Tallennatko siirrot?"));
+        QVERIFY(sp_->dialogs.shown.value(0).question);
+        QCOMPARE(!w().isVisible(), closed);
+        if (fileInTheWay) {
+            QCOMPARE(sp_->dialogs.shown.size(), 2);
+            QVERIFY(sp_->dialogs.shown[1].text.contains("Vipa1.dat"));
+            QCOMPARE(w().game.hist.moveCount, 6);
+            return;
+        }
+        QCOMPARE(sp_->dialogs.shown.size(), 1);
+        QCOMPARE(savedSize(), written);
+        if (written) {
+            const records::SavedGameRead read = records::readSavedGame(sp_->dataDir.path(), 1);
+            QCOMPARE(read.record.savedTime, 40.3f);
+            QCOMPARE(records::trimBlanks(read.record.nameBytes()), QByteArrayView(""));
+        }
+    }
+
+    void closingWithoutQuestion()
+    {
+        openBoard();
+        play(5);
+        w().close();
+        QVERIFY(!w().isVisible());
+        QVERIFY(sp_->dialogs.shown.isEmpty());
+    }
+
+    // Save, close, start again, "Avaa", click: the game comes back.
+    void roundTrip()
+    {
+        openBoard();
+        login(QStringLiteral("Anna"), QStringLiteral("abc"));
+        play(5);
+        drag(2, QPoint(0, 60));  // block 2 down beside block 1
+        std::array<int, board::kPieces> left{}, top{};
+        for (int i = 0; i < board::kPieces; ++i) {
+            left[i] = w().game.board.left[i];
+            top[i] = w().game.board.top[i];
+        }
+        sp_->clock.advance(95.06f);
+        w().mnuSave->trigger();
+        QVERIFY(w().close());
+
+        newWindow();
+        openBoard();
+        login(QStringLiteral("Anna"), QStringLiteral("abc"));
+        sp_->clock.advance(500.0f);
+        w().mnuAvaa->trigger();
+        QVERIFY(!w().List1->isHidden());
+        QCOMPARE(w().List1->count(), 1);
+        QCOMPARE(QApplication::focusWidget(), w().List1);
+        QVERIFY(w().List1->item(0)->text().endsWith(QStringLiteral("   6   95 s")));
+        QCOMPARE(w().List1->currentItem(), nullptr);  // the focus alone chooses nothing
+
+        clickEntry(0);
+        QVERIFY(w().List1->isHidden());
+        QVERIFY(sp_->dialogs.shown.isEmpty());
+        for (int i = 0; i < board::kPieces; ++i) {
+            QCOMPARE(w().game.board.left[i], left[i]);
+            QCOMPARE(w().game.board.top[i], top[i]);
+            QCOMPARE(w().Pala[i]->pos(), QPoint(left[i] + 16, top[i] + 16));
+        }
+        QCOMPARE(w().game.board.grid[4][2], 2);
+        QCOMPARE(w().game.hist.moveCount, 6);
+        QCOMPARE(w().game.hist.historyPos, 6);
+        QCOMPARE(w().lblSkpl->text(), QStringLiteral("6"));
+        QCOMPARE(w().lblAsek->text(), QStringLiteral("95"));
+        QCOMPARE(w().game.baseTime, 97.0f);
+        QCOMPARE(w().game.startTime, sp_->clock.seconds - 95.0f + 2.0f);
+        QVERIFY(w().Timer1->isActive());
+        QVERIFY(!w().cmdTauko->isHidden());
+        QVERIFY(!w().cmdUusi->isHidden());
+        QCOMPARE(QApplication::focusWidget(), w().Pala[0]);
+        QCOMPARE(w().game.savedFlag, 0);
+    }
+
+    // A wrong password or a damaged record continues nothing: the game on
+    // the board and its clock stay.
+    void continuationRefused_data()
+    {
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("wrong password") << false;
+        QTest::newRow("damaged record") << true;
+    }
+
+    void continuationRefused()
+    {
+        QFETCH(bool, damaged);
+        openBoard();
+        writeSaved(QStringLiteral("Anna"), damaged ? "abc" : "abd", 8, 50.0f);
+        if (damaged) {
+            QByteArray bytes = fixtures::readFile(dataFile("Vipa1.dat"));
+            bytes.replace(34, 1200, QByteArray(1200, ' '));
+            fixtures::writeFile(dataFile("Vipa1.dat"), bytes);
+        }
+        login(QStringLiteral("Anna"), QStringLiteral("abc"));
+        play(2);
+        const float startTime = w().game.startTime;
+        w().mnuAvaa->trigger();
+        clickEntry(0);
+
+        QCOMPARE(sp_->dialogs.shown.size(), 1);
+        QCOMPARE(sp_->dialogs.shown[0].warning, !damaged);
+        if (damaged) {
+            QVERIFY(sp_->dialogs.shown[0].text.contains(QStringLiteral("vioittunut")));
+            QVERIFY(w().txtNimi->isHidden());
+        } else {
+            QCOMPARE(sp_->dialogs.shown[0].text, QStringLiteral("Salasana ei kelpaa"));
+            QVERIFY(!w().txtNimi->isHidden());
+            QCOMPARE(w().lblOhje->text(), QStringLiteral("Salasana"));
+            QCOMPARE(QApplication::focusWidget(), w().txtNimi);
+        }
+        QCOMPARE(w().game.hist.moveCount, 2);
+        QCOMPARE(w().game.startTime, startTime);
+        QCOMPARE(w().game.baseTime, 0.0f);
+        QCOMPARE(w().lblSkpl->text(), QStringLiteral("2"));
+    }
+
+    // Keys that move the selection choose, once per key; a click chooses
+    // the current entry too; Esc only hides.
+    void listChoices()
+    {
+        openBoard();
+        writeSaved(QStringLiteral("Anna"), "zzz", 8, 50.0f);
+        writeSaved(QStringLiteral("Bertta"), "zzz", 8, 50.0f);
+        writeSaved(QStringLiteral("Anna"), "zzz", 9, 60.0f);
+        w().playerName = QStringLiteral("Anna");
+        w().module.password = "abc";  // every choice is refused: one message per choice
+        auto refusals = [&] { return sp_->dialogs.texts().count(QStringLiteral("Salasana ei kelpaa")); };
+
+        w().mnuAvaa->trigger();
+        QCOMPARE(w().List1->count(), 2);
+        QCOMPARE(w().List1->item(1)->data(Qt::UserRole).toLongLong(), 3);
+        QTest::keyClick(w().List1, Qt::Key_Down);
+        QCOMPARE(refusals(), 1);
+        QVERIFY(w().List1->isHidden());
+
+        w().mnuAvaa->trigger();
+        w().List1->setCurrentRow(1);  // current already: a click still chooses
+        QCOMPARE(refusals(), 1);
+        clickEntry(1);
+        QCOMPARE(refusals(), 2);
+
+        w().mnuAvaa->trigger();
+        QTest::keyClick(w().List1, Qt::Key_Escape);
+        QVERIFY(w().List1->isHidden());
+        QCOMPARE(refusals(), 2);
+        QCOMPARE(w().game.hist.moveCount, 0);
+    }
+
+    void avaaMessages_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no file") << "" << "Tiedosto on tyhjä!";
+        QTest::newRow("another player's games") << "anna" << "Ei tallennuksia!";
+    }
+
+    void avaaMessages()
+    {
+        QFETCH(QString, owner);
+        QFETCH(QString, message);
+        if (!owner.isEmpty())
+            writeSaved(owner, "abc", 6, 20.0f);
+        w().playerName = QStringLiteral("Anna");
+        w().List1->show();
+        w().mnuAvaa->trigger();
+        QCOMPARE(sp_->dialogs.texts(), QStringList{message});
+        QVERIFY(w().List1->isHidden());
+        QCOMPARE(w().List1->count(), 0);
+    }
+};
+
+QTEST_MAIN(tst_savedwindow)
+#include "tst_savedwindow.moc"
