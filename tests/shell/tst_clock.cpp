@@ -168,6 +168,22 @@ private slots:
         QCOMPARE(w().panelMode, 0);
     }
 
+    // OK on a won game's result shows the player's own results; OK there
+    // hides the panel and brings the intro's mode back.
+    void okAfterAWinThenOnTheList()
+    {
+        openBoard();
+        w().panelMode = 2;
+        w().Tulos->show();
+        w().cmdOK_Click();
+        QVERIFY(!w().Tulos->isHidden());
+        QCOMPARE(w().panelMode, 3);
+
+        w().cmdOK_Click();
+        QVERIFY(w().Tulos->isHidden());
+        QCOMPARE(w().panelMode, 0);
+    }
+
     // The start delay takes the intro away like OK does.
     void startDelayDismissesTheIntro()
     {
