@@ -116,10 +116,24 @@ void MessagePanel::endLine()
 
 void MessagePanel::tab(int column)
 {
-    const double x = (std::max(column, 1) - 1) * QFontMetricsF(font_).averageCharWidth();
+    const double x = (std::max(column, 1) - 1) * columnWidth();
     if (currentX > x)
         endLine();
     currentX = x;
+}
+
+double MessagePanel::columnWidth() const
+{
+    // Weights per thousand characters of a to z, then the blank.
+    static constexpr int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6,  35, 20, 56,
+                                         56, 17, 4,  49, 56,  71, 31, 10, 18, 3,  18, 2,  166};
+    const QFontMetricsF fm(font_);
+    double sum = 0;
+    for (int i = 0; i < 26; ++i)
+        sum += kWeights[i] * fm.horizontalAdvance(QChar(u'a' + i));
+    sum += kWeights[26] * fm.horizontalAdvance(QChar(u' '));
+    // Whole pixels, as the system measures a font's average character.
+    return std::max(1.0, std::round(sum / 1000.0));
 }
 
 void MessagePanel::fillRect(QPointF a, QPointF b, const QColor& colour)

@@ -60,6 +60,12 @@ public:
     // To column n (1-based, columns as wide as the font's average character);
     // past it already, to that column on the next line.
     void tab(int column);
+    // The width of a column: the average character as the design's fonts
+    // state it, the lowercase letters and the blank weighted by how often
+    // they occur in text, in whole pixels.  (The average over all glyphs
+    // that Qt reports runs wider for the substitute fonts, and the lists
+    // would not fit.)
+    double columnWidth() const;
 
     // A box filled between two corners and a one-pixel line, both including
     // their end points, in pixels of the inside.

@@ -81,7 +81,11 @@ private slots:
         QCOMPARE(panel.currentX, 0.0);
         QCOMPARE(panel.currentY, 10.0 + panel.lineHeight());
 
-        const double column = QFontMetricsF(panel.printFont()).averageCharWidth();
+        const double column = panel.columnWidth();
+        // Times New Roman bold at 12 points averages about 7 pixels: the
+        // Top Ten's last head, at column 38, fits inside the panel.
+        QCOMPARE(column, 7.0);
+        QVERIFY(37 * column + panel.textWidth(QStringLiteral("päiväys    klo.")) < panel.innerWidth());
         panel.tab(5);
         QCOMPARE(panel.currentX, 4 * column);
         QCOMPARE(panel.currentY, 10.0 + panel.lineHeight());

@@ -246,6 +246,11 @@ private slots:
         QVERIFY(qAbs(first - (right - last)) <= 3);
         // The fourth row is black.
         QVERIFY(pixelsOf(Qt::black) > 50);
+        // Every column fits: at the right edge only the bands and the paper.
+        for (int y = 0; y < w().Tulos->innerHeight(); ++y) {
+            const QColor c = pixel(right, y);
+            QVERIFY2(c == QColor(Qt::white) || bands.contains(c), qPrintable(QString::number(y)));
+        }
     }
 
     // Eleven results: the best ten shown, the lowest pruned from the file;
@@ -279,6 +284,9 @@ private slots:
         QCOMPARE(w().panelMode, 3);
         QVERIFY(pixelsOf(kHeading) > 50);
         QVERIFY(pixelsOf(Qt::black) > 50);
+        // The rows fit inside the panel, dates included.
+        QCOMPARE(pixelsOf(Qt::white, QRect(w().Tulos->innerWidth() - 3, 0, 3, w().Tulos->innerHeight())),
+                 3 * w().Tulos->innerHeight());
         if (diskFull) {
             QCOMPARE(sp_->dialogs.shown.size(), 1);
             QVERIFY(sp_->dialogs.shown[0].text.contains(QStringLiteral("Tulos.dat")));
