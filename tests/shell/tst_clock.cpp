@@ -88,6 +88,23 @@ private slots:
         QCOMPARE(w().lblAsek->text(), QStringLiteral("16"));
     }
 
+    // A pause in the second after midnight, before the display's tick has
+    // moved the start back a day, still freezes the game's time.
+    void pauseJustAfterMidnight()
+    {
+        openBoard();
+        clock().seconds = 86390.0f;
+        grab();
+        clock().seconds = 0.5f;
+        w().cmdTauko_Click();
+        QCOMPARE(w().game.pauseTime, 10.5f);
+        clock().advance(30.0f);
+        w().cmdOK_Click();
+        QCOMPARE(elapsed(), 10.5f);
+        w().Timer1_Timer();
+        QCOMPARE(w().lblAsek->text(), QStringLiteral("10"));
+    }
+
     // A continued game saved at 100.4 s: the counter holds the saved whole
     // seconds until the game's time reaches them, and the first grab lifts
     // the time to the saved time + 2.
