@@ -58,7 +58,7 @@ void Game::mouseDown(float x, float y)
         host().clockStarted();
     }
     // A continued game never shows less than its saved time.
-    if (now - startTime < baseTime)
+    if (elapsedAt(now) < baseTime)
         startTime = now - baseTime;
 }
 

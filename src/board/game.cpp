@@ -112,6 +112,14 @@ void Game::keyUp()
     tila();
 }
 
+float Game::elapsedAt(float now)
+{
+    constexpr float kSecondsPerDay = 86400.0f;
+    if (now - startTime < 0.0f)
+        startTime -= kSecondsPerDay;
+    return now - startTime;
+}
+
 void Game::newGame()
 {
     alku();

@@ -54,6 +54,11 @@ public:
     float baseTime = 0.0f;
     float pauseTime = 0.0f;
 
+    // The elapsed time of the game at `now`.  A game that began before
+    // midnight has its start moved a day back first, so the time never goes
+    // negative, whichever handler reads the clock first after midnight.
+    float elapsedAt(float now);
+
     // 1 after a save from the menu, cleared by every committed move.
     std::uint8_t savedFlag = 0;
 

@@ -11,17 +11,6 @@ namespace shell {
 
 namespace {
 
-constexpr float kSecondsPerDay = 86400.0f;
-
-// A game that began before midnight has its start a day back; the clock
-// display makes this correction every second, and the pause makes it too,
-// so a pause just after midnight freezes the right time.
-void correctForMidnight(board::Game& game, float now)
-{
-    if (now - game.startTime < 0.0f)
-        game.startTime -= kSecondsPerDay;
-}
-
 // Switches a timer on without restarting it when it already runs: a timer
 // that is switched on again keeps counting towards its next tick.
 void enable(QTimer* timer)
@@ -34,9 +23,7 @@ void enable(QTimer* timer)
 
 void frmVipa1::Timer1_Timer()
 {
-    const float t = now();
-    correctForMidnight(game, t);
-    const float elapsed = t - game.startTime;
+    const float elapsed = game.elapsedAt(now());
     // A continued game shows its saved seconds until its time catches up.
     if (std::floor(elapsed) < std::floor(game.baseTime))
         return;
@@ -55,9 +42,8 @@ void frmVipa1::Timer2_Timer()
 
 void frmVipa1::cmdTauko_Click()
 {
-    const float t = now();
-    correctForMidnight(game, t);
-    game.pauseTime = t - game.startTime;
+    // A pause just after midnight freezes the right time too.
+    game.pauseTime = game.elapsedAt(now());
     // The pause keeps the panel's text colour as its last user left it.
     Tulos->setFontSize(48);
     Tulos->clear();

@@ -87,7 +87,9 @@ void drawWinPanel(MessagePanel& panel, const QString& playerName, int moves, flo
 
 void frmVipa1::points()
 {
-    const float saveTime = records::winTime(now(), game.startTime);
+    const float t = now();
+    game.elapsedAt(t);  // a game won just after midnight began a day back
+    const float saveTime = records::winTime(t, game.startTime);
     const int moves = game.hist.moveCount;
     const records::Score score = records::scoreGame(moves, saveTime);
 

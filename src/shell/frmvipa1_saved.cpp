@@ -108,7 +108,7 @@ void frmVipa1::mnuSave_Click()
         platform.dialogs.ok(QStringLiteral("Salasana puuttuu!"));
         return;
     }
-    module.saveTime = records::saveTimeOf(now() - game.startTime);
+    module.saveTime = records::saveTimeOf(game.elapsedAt(now()));
     if (Tall())
         game.savedFlag = 1;
 }
@@ -128,9 +128,11 @@ bool frmVipa1::Tall()
 
 bool frmVipa1::Form_Unload()
 {
-    if (game.savedFlag == 1 || game.hist.moveCount < kFewestMovesSaved)
+    // A won game gliding out through the gate is over and its result is
+    // recorded; there is nothing to save (pauseTime holds its points now).
+    if (game.savedFlag == 1 || game.hist.moveCount < kFewestMovesSaved || !game.board.boardEnabled)
         return true;
-    const float elapsed = game.pauseTime != 0.0f ? game.pauseTime : now() - game.startTime;
+    const float elapsed = game.pauseTime != 0.0f ? game.pauseTime : game.elapsedAt(now());
     module.saveTime = records::saveTimeOf(elapsed);
     switch (platform.dialogs.yesNoCancel(QStringLiteral("Tallennatko siirrot?"))) {
     case Answer::Yes:

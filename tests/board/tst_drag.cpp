@@ -327,6 +327,16 @@ void TestDrag::pressStartsAndLiftsClock()
     s.host.clock = 6000.0f;
     Pointer(s.g, 0).release();
     QCOMPARE(s.g.startTime, 6000.0f);
+
+    // A grab just after midnight, before the clock display has ticked: the
+    // game's start moves a day back and its time goes on, it is not reset.
+    s.host.clock = 86395.0f;
+    s.g.newGame();
+    Pointer(s.g, 0).release();
+    s.host.clock = 0.5f;
+    Pointer(s.g, 0).release();
+    QCOMPARE(s.g.startTime, 86395.0f - 86400.0f);
+    QCOMPARE(s.g.elapsedAt(0.5f), 5.5f);
 }
 
 QTEST_GUILESS_MAIN(TestDrag)

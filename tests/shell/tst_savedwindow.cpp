@@ -216,13 +216,30 @@ private slots:
         }
     }
 
+    void closingWithoutQuestion_data()
+    {
+        QTest::addColumn<int>("moves");
+        QTest::addColumn<bool>("won");
+        QTest::newRow("five moves") << 5 << false;
+        // The big block gliding out: the game is over and recorded, and
+        // pauseTime holds its points, not a time to save.
+        QTest::newRow("won, gliding out") << 6 << true;
+    }
+
     void closingWithoutQuestion()
     {
+        QFETCH(int, moves);
+        QFETCH(bool, won);
         openBoard();
-        play(5);
+        play(moves);
+        if (won) {
+            w().game.pauseTime = 5065.0f;
+            w().startExitGlide();
+        }
         w().close();
         QVERIFY(!w().isVisible());
         QVERIFY(sp_->dialogs.shown.isEmpty());
+        QCOMPARE(savedSize(), qint64(0));
     }
 
     // Save, close, start again, "Avaa", click: the game comes back.
