@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include "shell/cursorblink.h"
 #include "shell/fonts.h"
 #include "shell/frmvipa1.h"
 #include "shell/platform/platform.h"
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     shell::installFontSubstitutions();
+    shell::CursorBlinkTimeout cursorBlink;
 
     const QString exeDir = QCoreApplication::applicationDirPath();
     shell::SystemClock clock;
