@@ -5,30 +5,12 @@
 
 #include <QLineEdit>
 
-#include "shell/fonts.h"
-#include "shell/frmsplash.h"
-#include "shell/frmvipa1.h"
-#include "shell/messagepanel.h"
-#include "shell/platform/scripted.h"
-#include "shell/widgets.h"
+#include "windowfixture.h"
 
 using namespace shell;
 
-class tst_clock : public QObject {
+class tst_clock : public QObject, WindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<ScriptedPlatform> sp_;
-    std::unique_ptr<frmVipa1> w_;
-
-    frmVipa1& w() { return *w_; }
-    ScriptedClock& clock() { return sp_->clock; }
-
-    // Past the splash and the intro: the name prompt, the board free.
-    void openBoard()
-    {
-        w().splash->unload();
-        w().cmdOK_Click();
-    }
 
     // A press and release on block 1 without moving it: a grab.
     void grab()
@@ -40,23 +22,12 @@ class tst_clock : public QObject {
     float elapsed() { return clock().seconds - w().game.startTime; }
 
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
-
-    void init()
-    {
-        sp_ = std::make_unique<ScriptedPlatform>();
-        w_ = std::make_unique<frmVipa1>(sp_->platform());
-    }
-
-    void cleanup()
-    {
-        w_.reset();
-        sp_.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void firstGrabStartsTheClock()
     {
-        openBoard();
+        dismissIntro();
         QVERIFY(!w().Timer1->isActive());
         grab();
         QVERIFY(w().Timer1->isActive());
@@ -76,7 +47,7 @@ private slots:
 
     void gameOverMidnight()
     {
-        openBoard();
+        dismissIntro();
         clock().seconds = 86390.0f;  // 23:59:50
         grab();
         clock().seconds = 5.0f;      // 00:00:05
@@ -92,7 +63,7 @@ private slots:
     // moved the start back a day, still freezes the game's time.
     void pauseJustAfterMidnight()
     {
-        openBoard();
+        dismissIntro();
         clock().seconds = 86390.0f;
         grab();
         clock().seconds = 0.5f;
@@ -110,7 +81,7 @@ private slots:
     // the time to the saved time + 2.
     void continuedGameHoldsItsSavedTime()
     {
-        openBoard();
+        dismissIntro();
         const float saved = 100.4f;
         w().game.baseTime = saved + 2;
         w().game.startTime = clock().seconds - saved + 2;
@@ -131,7 +102,7 @@ private slots:
 
     void pauseFreezesTheTime()
     {
-        openBoard();
+        dismissIntro();
         grab();
         clock().advance(40.3f);
         w().Tulos->setColor(QColor(128, 0, 0));  // left by an earlier user
@@ -172,8 +143,7 @@ private slots:
 
     void okOnTheIntroAsksForTheName()
     {
-        w().splash->unload();
-        QVERIFY(QTest::qWaitForWindowExposed(&w()));
+        closeSplash(Wait::Exposed);
         QVERIFY(w().Timer2->isActive());
         QTest::mouseClick(w().cmdOK, Qt::LeftButton);
         QVERIFY(w().Tulos->isHidden());
@@ -189,7 +159,7 @@ private slots:
     // hides the panel and brings the intro's mode back.
     void okAfterAWinThenOnTheList()
     {
-        openBoard();
+        dismissIntro();
         w().panelMode = 2;
         w().Tulos->show();
         w().cmdOK_Click();
@@ -204,7 +174,7 @@ private slots:
     // The start delay takes the intro away like OK does.
     void startDelayDismissesTheIntro()
     {
-        w().splash->unload();
+        closeSplash();
         QVERIFY(w().Timer2->isActive());
         w().Timer2_Timer();
         QVERIFY(!w().Timer2->isActive());
@@ -226,8 +196,7 @@ private slots:
     void startDelayAfterTheIntro()
     {
         QFETCH(QString, situation);
-        w().splash->unload();
-        w().cmdOK_Click();
+        dismissIntro();
         w().Timer3->stop();  // a key in the name box
         if (situation == "pause") {
             grab();
@@ -263,8 +232,7 @@ private slots:
     // F1 belongs to the blocks: in the name box it opens nothing.
     void f1InTheNameBoxDoesNothing()
     {
-        w().splash->unload();
-        QVERIFY(QTest::qWaitForWindowExposed(&w()));
+        closeSplash(Wait::Exposed);
         w().cmdOK_Click();
         QTest::keyClick(w().cboNimi->lineEdit(), Qt::Key_F1);
         QCOMPARE(sp_->help.opened, 0);

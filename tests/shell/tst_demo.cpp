@@ -6,13 +6,7 @@
 
 #include <QLabel>
 
-#include "shell/drawing.h"
-#include "shell/fonts.h"
-#include "shell/frmsplash.h"
-#include "shell/frmvipa1.h"
-#include "shell/messagepanel.h"
-#include "shell/platform/scripted.h"
-#include "shell/widgets.h"
+#include "windowfixture.h"
 
 using namespace shell;
 
@@ -25,20 +19,8 @@ const QString kAfterStep5 = QStringLiteral(
 
 }  // namespace
 
-class tst_demo : public QObject {
+class tst_demo : public QObject, WindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<ScriptedPlatform> sp_;
-    std::unique_ptr<frmVipa1> w_;
-
-    frmVipa1& w() { return *w_; }
-
-    // Past the splash and the intro: the name prompt, the automatic start pending.
-    void openBoard()
-    {
-        w().splash->unload();
-        w().cmdOK_Click();
-    }
 
     // One step as the step timer runs it; every step first hides the panel.
     void step()
@@ -115,35 +97,13 @@ class tst_demo : public QObject {
         QVERIFY(!w().demoRunning());
     }
 
-    // A whole drag with real mouse events on block i, from its centre.
-    void drag(int i, QPoint by)
-    {
-        BlockWidget* block = w().Pala[i];
-        const QPoint from = block->rect().center();
-        QTest::mousePress(block, Qt::LeftButton, {}, from);
-        for (int k = 1; k <= 6; ++k)
-            QTest::mouseMove(block, from + by * k / 6);
-        QTest::mouseRelease(block, Qt::LeftButton, {}, from + by);
-    }
-
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
-
-    void init()
-    {
-        sp_ = std::make_unique<ScriptedPlatform>();
-        w_ = std::make_unique<frmVipa1>(sp_->platform());
-    }
-
-    void cleanup()
-    {
-        w_.reset();
-        sp_.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void wholeCycle()
     {
-        openBoard();
+        dismissIntro();
         expectStepTimer(true, 15000);
 
         step();  // 0, 15 s after the name prompt came up
@@ -255,7 +215,7 @@ private slots:
     // is reset with the result on the panel.
     void exitGlideAndTheResetAfterAWin()
     {
-        openBoard();
+        dismissIntro();
         w().Timer3->stop();
         // The position the win leaves: big block at the gate, 57 moves in
         // 83.4 s, the score in pauseTime, the clock stopped.
@@ -325,7 +285,7 @@ private slots:
         QFETCH(bool, onText);
         QFETCH(int, steps);
         QFETCH(int, ticks);
-        openBoard();
+        dismissIntro();
         while (w().demoStep < steps || w().Timer4->isActive()) {
             if (w().Timer4->isActive())
                 runGlide();
@@ -361,7 +321,7 @@ private slots:
     // again where the blocks stand.
     void menuStartStopsAGlide()
     {
-        openBoard();
+        dismissIntro();
         step();
         step();
         for (int k = 0; k < 20; ++k)
@@ -387,7 +347,7 @@ private slots:
     void grabCancelsThePendingStart()
     {
         QFETCH(bool, afterACycle);
-        openBoard();
+        dismissIntro();
         if (afterACycle) {
             drag(1, QPoint(0, 60));  // a game under way
             w().mnuSA_Click();
@@ -415,7 +375,7 @@ private slots:
     void pressDuringTheDemonstration()
     {
         QFETCH(int, ticks);
-        openBoard();
+        dismissIntro();
         step();
         if (ticks > 0) {
             step();
@@ -450,7 +410,7 @@ private slots:
     void outsideStop()
     {
         QFETCH(QString, situation);
-        openBoard();
+        dismissIntro();
         if (situation == "pending") {
             w().game.board.top[1] = 200;  // the player's board, not to be touched
             w().demoOutsideStop();

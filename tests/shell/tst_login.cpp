@@ -12,31 +12,17 @@
 #include "records/oledate.h"
 #include "records/resultrecord.h"
 #include "records/savedgame.h"
-#include "shell/fonts.h"
-#include "shell/frmsplash.h"
-#include "shell/frmvipa1.h"
-#include "shell/messagepanel.h"
-#include "shell/platform/scripted.h"
-#include "shell/widgets.h"
+#include "windowfixture.h"
 
 using namespace shell;
 
-class tst_login : public QObject {
+class tst_login : public QObject, WindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<ScriptedPlatform> sp_;
-    std::unique_ptr<frmVipa1> w_;
-
-    frmVipa1& w() { return *w_; }
-    QString dataFile(const char* name) { return QDir(sp_->dataDir.path()).filePath(QString::fromLatin1(name)); }
 
     // The window up and active, the intro dismissed: the name prompt.
     void openNamePrompt()
     {
-        w().splash->unload();
-        w().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w()));
-        w().Tulos->hide();
+        openBoard(Wait::Active);
         w().cboNimi->show();
         w().cboNimi->setEditText(QString());
         w().cboNimi->setFocus();
@@ -59,19 +45,8 @@ class tst_login : public QObject {
     void writeBytes(const char* name, const QByteArray& bytes) { fixtures::writeFile(dataFile(name), bytes); }
 
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
-
-    void init()
-    {
-        sp_ = std::make_unique<ScriptedPlatform>();
-        w_ = std::make_unique<frmVipa1>(sp_->platform());
-    }
-
-    void cleanup()
-    {
-        w_.reset();
-        sp_.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void nameAccepted_data()
     {
@@ -303,11 +278,10 @@ private slots:
         writeBytes("Vipa1.dat", fixtures::savedRecord("Anna", fixtures::dayAt(0))
                                     + fixtures::savedRecord("  Bertta  ", fixtures::dayAt(2))
                                     + fixtures::savedRecord("Ann", fixtures::dayAt(-3)));
-        fixtures::writeResults(sp_->dataDir.path(), {fixtures::result("Anna", 60, 90.0f, fixtures::dayAt(1)),
+        fixtures::writeResults(dataDir(), {fixtures::result("Anna", 60, 90.0f, fixtures::dayAt(1)),
                                                      fixtures::result("anna", 60, 90.0f, fixtures::dayAt(-1)),
                                                      fixtures::result("Bertta", 60, 90.0f, fixtures::dayAt(2))});
-        w().splash->unload();
-        QVERIFY(QTest::qWaitForWindowExposed(&w()));
+        closeSplash(Wait::Exposed);
         for (int i = 0; i < 3; ++i) {
             w().resize(w().width() + 10, w().height() + 5);
             QCoreApplication::processEvents();
@@ -326,7 +300,7 @@ private slots:
 
         // A game won without a name, later than all: the box empties, the
         // list takes no empty entry.
-        fixtures::writeResults(sp_->dataDir.path(), {fixtures::result("", 60, 90.0f, fixtures::dayAt(5))});
+        fixtures::writeResults(dataDir(), {fixtures::result("", 60, 90.0f, fixtures::dayAt(5))});
         w().showMinimized();
         w().showNormal();
         QCoreApplication::processEvents();
@@ -340,7 +314,7 @@ private slots:
     void nameListTellsFileTroubleOnce()
     {
         QFile::remove(dataFile("Vipa1.dat"));
-        QVERIFY(QDir(sp_->dataDir.path()).mkdir("Vipa1.dat"));  // a folder where the file should be
+        QVERIFY(QDir(dataDir()).mkdir("Vipa1.dat"));  // a folder where the file should be
         w().nimet();
         w().nimet();
         QCoreApplication::processEvents();

@@ -8,12 +8,7 @@
 #include "records/fixtures.h"
 #include "records/resultrecord.h"
 #include "records/resultsfile.h"
-#include "shell/fonts.h"
-#include "shell/frmsplash.h"
-#include "shell/frmvipa1.h"
-#include "shell/messagepanel.h"
-#include "shell/platform/scripted.h"
-#include "shell/widgets.h"
+#include "windowfixture.h"
 
 using namespace shell;
 
@@ -32,23 +27,11 @@ const QColor kHeading(192, 64, 0);
 
 }  // namespace
 
-class tst_resultswindow : public QObject {
+class tst_resultswindow : public QObject, WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedPlatform> sp_;
-    std::unique_ptr<frmVipa1> w_;
-
-    frmVipa1& w() { return *w_; }
-    QString dataDir() { return sp_->dataDir.path(); }
-    QString resultsPath() { return QDir(dataDir()).filePath(QStringLiteral("Tulos.dat")); }
+    QString resultsPath() { return dataFile(QStringLiteral("Tulos.dat")); }
     qint64 resultsSize() { return QFileInfo(resultsPath()).size(); }
-
-    void openBoard()
-    {
-        w().splash->unload();
-        QVERIFY(QTest::qWaitForWindowExposed(&w()));
-        w().Tulos->hide();
-    }
 
     // A game of `moves` moves standing at the given position, its clock
     // running for `seconds`.
@@ -70,20 +53,10 @@ class tst_resultswindow : public QObject {
         w().game.hist.moveCount = std::int16_t(moves);
         w().game.hist.historyPos = std::int16_t(moves);
         w().game.jonoon();
-        w().game.startTime = sp_->clock.seconds - seconds;
+        w().game.startTime = clock().seconds - seconds;
         w().Timer1->start();
         w().cmdTauko->show();
         w().placeBlocks();
-    }
-
-    void drag(int i, QPoint by)
-    {
-        BlockWidget* block = w().Pala[i];
-        const QPoint from = block->rect().center();
-        QTest::mousePress(block, Qt::LeftButton, {}, from);
-        for (int step = 1; step <= 6; ++step)
-            QTest::mouseMove(block, from + by * step / 6);
-        QTest::mouseRelease(block, Qt::LeftButton, {}, from + by);
     }
 
     QColor pixel(int x, int y) { return w().Tulos->canvas().pixelColor(x, y); }
@@ -102,19 +75,8 @@ class tst_resultswindow : public QObject {
     }
 
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
-
-    void init()
-    {
-        sp_ = std::make_unique<ScriptedPlatform>();
-        w_ = std::make_unique<frmVipa1>(sp_->platform());
-    }
-
-    void cleanup()
-    {
-        w_.reset();
-        sp_.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     // 57 moves in 83.4 s: the record, the panel, the stopped game and the
     // glide; at the glide's end the result is shown, OK shows the own results
@@ -122,7 +84,7 @@ private slots:
     void winThroughTheWindow()
     {
         fixtures::writeResults(dataDir(), {fixtures::result("Bertta", 80, 120.0f)});
-        openBoard();
+        openBoard(Wait::Exposed);
         w().playerName = QStringLiteral("Anna");
         setUpGame(kOneMoveFromTheGoal, 56, 83.4f);
         drag(9, QPoint(0, 60));
@@ -136,7 +98,7 @@ private slots:
         QCOMPARE(v.moves, 57);
         QCOMPARE(v.seconds, 83.4f);
         QCOMPARE(read.records.back().trimmedName(), QByteArrayView("Anna"));
-        QCOMPARE(read.records.back().date, records::toOleDate(sp_->clock.now()));
+        QCOMPARE(read.records.back().date, records::toOleDate(clock().now()));
 
         QVERIFY(!w().Timer1->isActive());
         QCOMPARE(w().game.startTime, 0.0f);
@@ -177,7 +139,7 @@ private slots:
     // the player told, and the game goes on.
     void unwritableResultsTakeTheMoveBack()
     {
-        openBoard();
+        openBoard(Wait::Exposed);
         w().playerName = QStringLiteral("Anna");
         setUpGame(kOneMoveFromTheGoal, 56, 83.4f);
         const float startTime = w().game.startTime;
@@ -211,7 +173,7 @@ private slots:
         fixtures::writeResults(dataDir(), {fixtures::result("Dora", 90, 200.0f), fixtures::result("Anna", 20, 30.0f),
                                            fixtures::result("Cecilia", 60, 100.0f),
                                            fixtures::result("Bertta", 40, 50.0f)});
-        openBoard();
+        openBoard(Wait::Exposed);
         w().Timer3->start();
         w().mnuTT->trigger();
         QVERIFY(!w().Timer3->isActive());
@@ -272,7 +234,7 @@ private slots:
         results[3].score = 7000;  // edited: its row tells why it fails
         fixtures::writeResults(dataDir(), results);
         const QByteArray before = fixtures::readFile(resultsPath());
-        openBoard();
+        openBoard(Wait::Exposed);
         w().playerName = QStringLiteral("Anna");
         {
             std::optional<fixtures::DiskFullAt> full;

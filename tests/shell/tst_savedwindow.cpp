@@ -11,12 +11,7 @@
 #include "records/fixtures.h"
 #include "records/savedgame.h"
 #include "records/scramble.h"
-#include "shell/fonts.h"
-#include "shell/frmsplash.h"
-#include "shell/frmvipa1.h"
-#include "shell/messagepanel.h"
-#include "shell/platform/scripted.h"
-#include "shell/widgets.h"
+#include "windowfixture.h"
 
 using namespace shell;
 
@@ -34,26 +29,10 @@ std::vector<board::PositionCode> startEntries(int moves)
 
 }  // namespace
 
-class tst_savedwindow : public QObject {
+class tst_savedwindow : public QObject, WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedPlatform> sp_;
-    std::unique_ptr<frmVipa1> w_;
-
-    frmVipa1& w() { return *w_; }
-    QString dataFile(const char* name) { return QDir(sp_->dataDir.path()).filePath(QString::fromLatin1(name)); }
     qint64 savedSize() { return QFileInfo(dataFile("Vipa1.dat")).size(); }
-
-    void newWindow() { w_ = std::make_unique<frmVipa1>(sp_->platform()); }
-
-    // The window up and active, the panel out of the way: the board free.
-    void openBoard()
-    {
-        w().splash->unload();
-        w().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w()));
-        w().Tulos->hide();
-    }
 
     void login(const QString& name, const QString& password)
     {
@@ -66,24 +45,6 @@ class tst_savedwindow : public QObject {
         QTest::keyClick(w().txtNimi, Qt::Key_Return);
     }
 
-    // A drag of block i by `by` with real mouse events, from its centre.
-    void drag(int i, QPoint by)
-    {
-        BlockWidget* block = w().Pala[i];
-        const QPoint from = block->rect().center();
-        QTest::mousePress(block, Qt::LeftButton, {}, from);
-        for (int step = 1; step <= 6; ++step)
-            QTest::mouseMove(block, from + by * step / 6);
-        QTest::mouseRelease(block, Qt::LeftButton, {}, from + by);
-    }
-
-    // Block 1 down and up again, `n` moves in all; the first grab starts the clock.
-    void play(int n)
-    {
-        for (int k = 0; k < n; ++k)
-            drag(1, QPoint(0, k % 2 == 0 ? 60 : -60));
-    }
-
     // A saved game of `name`, written as the game writes it.
     void writeSaved(const QString& name, const QByteArray& password, int moves, float time)
     {
@@ -91,7 +52,7 @@ class tst_savedwindow : public QObject {
         m.password = password;
         m.saveTime = time;
         const auto entries = startEntries(moves);
-        const auto r = records::Tall(sp_->dataDir.path(), name, m, 0.0f, entries, sp_->clock.now());
+        const auto r = records::Tall(dataDir(), name, m, 0.0f, entries, clock().now());
         QVERIFY(r.error.isEmpty());
     }
 
@@ -102,19 +63,8 @@ class tst_savedwindow : public QObject {
     }
 
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
-
-    void init()
-    {
-        sp_ = std::make_unique<ScriptedPlatform>();
-        newWindow();
-    }
-
-    void cleanup()
-    {
-        w_.reset();
-        sp_.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     // The tests run in order; a row leaves out its item and some later ones.
     void saveRefused_data()
@@ -151,15 +101,15 @@ private slots:
     // window then closes without a question until the next move.
     void saveFromTheMenu()
     {
-        openBoard();
+        openBoard(Wait::Active);
         login(QStringLiteral("Anna"), QStringLiteral("abc"));
         play(6);
-        sp_->clock.advance(83.47f);
+        clock().advance(83.47f);
         QTest::keyClick(&w(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(sp_->dialogs.shown.isEmpty());
         QCOMPARE(w().game.savedFlag, 1);
         QCOMPARE(savedSize(), 1234);
-        const records::SavedGameRead read = records::readSavedGame(sp_->dataDir.path(), 1);
+        const records::SavedGameRead read = records::readSavedGame(dataDir(), 1);
         QCOMPARE(read.record.savedTime, 83.4f);
         QCOMPARE(read.record.storedMoveCount(), 6);
         QCOMPARE(records::trimBlanks(read.record.nameBytes()), QByteArrayView("Anna"));
@@ -188,13 +138,13 @@ private slots:
         QFETCH(bool, fileInTheWay);
         QFETCH(bool, closed);
         QFETCH(qint64, written);
-        openBoard();
+        openBoard(Wait::Active);
         play(6);  // no name, no password: closing saves all the same
-        sp_->clock.advance(30.0f);
+        clock().advance(30.0f);
         w().game.pauseTime = 40.37f;  // a pause holds the time to save
         if (fileInTheWay) {
             QFile::remove(dataFile("Vipa1.dat"));
-            QVERIFY(QDir(sp_->dataDir.path()).mkdir("Vipa1.dat"));
+            QVERIFY(QDir(dataDir()).mkdir("Vipa1.dat"));
         }
         sp_->dialogs.answers = {Answer(answer)};
         w().close();
@@ -210,7 +160,7 @@ private slots:
         QCOMPARE(sp_->dialogs.shown.size(), 1);
         QCOMPARE(savedSize(), written);
         if (written) {
-            const records::SavedGameRead read = records::readSavedGame(sp_->dataDir.path(), 1);
+            const records::SavedGameRead read = records::readSavedGame(dataDir(), 1);
             QCOMPARE(read.record.savedTime, 40.3f);
             QCOMPARE(records::trimBlanks(read.record.nameBytes()), QByteArrayView(""));
         }
@@ -230,7 +180,7 @@ private slots:
     {
         QFETCH(int, moves);
         QFETCH(bool, won);
-        openBoard();
+        openBoard(Wait::Active);
         play(moves);
         if (won) {
             w().game.pauseTime = 5065.0f;
@@ -245,7 +195,7 @@ private slots:
     // Save, close, start again, "Avaa", click: the game comes back.
     void roundTrip()
     {
-        openBoard();
+        openBoard(Wait::Active);
         login(QStringLiteral("Anna"), QStringLiteral("abc"));
         play(5);
         drag(2, QPoint(0, 60));  // block 2 down beside block 1
@@ -254,14 +204,14 @@ private slots:
             left[i] = w().game.board.left[i];
             top[i] = w().game.board.top[i];
         }
-        sp_->clock.advance(95.06f);
+        clock().advance(95.06f);
         w().mnuSave->trigger();
         QVERIFY(w().close());
 
         newWindow();
-        openBoard();
+        openBoard(Wait::Active);
         login(QStringLiteral("Anna"), QStringLiteral("abc"));
-        sp_->clock.advance(500.0f);
+        clock().advance(500.0f);
         w().mnuAvaa->trigger();
         QVERIFY(!w().List1->isHidden());
         QCOMPARE(w().List1->count(), 1);
@@ -283,7 +233,7 @@ private slots:
         QCOMPARE(w().lblSkpl->text(), QStringLiteral("6"));
         QCOMPARE(w().lblAsek->text(), QStringLiteral("95"));
         QCOMPARE(w().game.baseTime, 97.0f);
-        QCOMPARE(w().game.startTime, sp_->clock.seconds - 95.0f + 2.0f);
+        QCOMPARE(w().game.startTime, clock().seconds - 95.0f + 2.0f);
         QVERIFY(w().Timer1->isActive());
         QVERIFY(!w().cmdTauko->isHidden());
         QVERIFY(!w().cmdUusi->isHidden());
@@ -303,7 +253,7 @@ private slots:
     void continuationRefused()
     {
         QFETCH(bool, damaged);
-        openBoard();
+        openBoard(Wait::Active);
         writeSaved(QStringLiteral("Anna"), damaged ? "abc" : "abd", 8, 50.0f);
         if (damaged) {
             QByteArray bytes = fixtures::readFile(dataFile("Vipa1.dat"));
@@ -337,7 +287,7 @@ private slots:
     // the current entry too; Esc only hides.
     void listChoices()
     {
-        openBoard();
+        openBoard(Wait::Active);
         writeSaved(QStringLiteral("Anna"), "zzz", 8, 50.0f);
         writeSaved(QStringLiteral("Bertta"), "zzz", 8, 50.0f);
         writeSaved(QStringLiteral("Anna"), "zzz", 9, 60.0f);

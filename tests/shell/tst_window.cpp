@@ -6,32 +6,13 @@
 #include <QLineEdit>
 #include <QMenuBar>
 
-#include "shell/drawing.h"
-#include "shell/fonts.h"
-#include "shell/frmsplash.h"
-#include "shell/frmvipa1.h"
-#include "shell/messagepanel.h"
-#include "shell/platform/scripted.h"
-#include "shell/widgets.h"
 #include "version.h"
+#include "windowfixture.h"
 
 using namespace shell;
 
-class tst_window : public QObject {
+class tst_window : public QObject, WindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<ScriptedPlatform> sp_;
-    std::unique_ptr<frmVipa1> w_;
-
-    frmVipa1& w() { return *w_; }
-
-    // Past the splash, with the panel out of the way: the board as the
-    // player first gets to it.
-    void openBoard()
-    {
-        w().splash->unload();
-        w().Tulos->hide();
-    }
 
     QRect blockRectAt(int i, int left, int top)
     {
@@ -53,31 +34,9 @@ class tst_window : public QObject {
         return controls.value(name);
     }
 
-    // A drag of block i by (dx, dy) with real mouse events, from its centre.
-    void drag(int i, QPoint by)
-    {
-        BlockWidget* block = w().Pala[i];
-        const QPoint from = block->rect().center();
-        QTest::mousePress(block, Qt::LeftButton, {}, from);
-        for (int step = 1; step <= 6; ++step)
-            QTest::mouseMove(block, from + by * step / 6);
-        QTest::mouseRelease(block, Qt::LeftButton, {}, from + by);
-    }
-
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
-
-    void init()
-    {
-        sp_ = std::make_unique<ScriptedPlatform>();
-        w_ = std::make_unique<frmVipa1>(sp_->platform());
-    }
-
-    void cleanup()
-    {
-        w_.reset();
-        sp_.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void blocksStartInTheStartLayout()
     {
@@ -271,8 +230,7 @@ private slots:
 
     void firstShowingDrawsTheIntro()
     {
-        w().splash->unload();
-        QVERIFY(QTest::qWaitForWindowExposed(&w()));
+        closeSplash(Wait::Exposed);
         QCOMPARE(w().centralWidget()->size(), QSize(401, 318));
         const QImage& panel = w().Tulos->canvas();
         bool title = false;
@@ -290,8 +248,7 @@ private slots:
     // Minimizing counts as a resize: the intro is drawn again.
     void minimizingRedrawsTheIntro()
     {
-        w().splash->unload();
-        QVERIFY(QTest::qWaitForWindowExposed(&w()));
+        closeSplash(Wait::Exposed);
         w().Tulos->clear();
         w().showMinimized();
         QCoreApplication::processEvents();
@@ -304,8 +261,7 @@ private slots:
     // A resize redraws the intro only while the panel shows it.
     void resizeKeepsOtherPanelContents()
     {
-        w().splash->unload();
-        QVERIFY(QTest::qWaitForWindowExposed(&w()));
+        closeSplash(Wait::Exposed);
         w().Tulos->clear();
         w().panelMode = 1;
         w().resize(w().width() + 20, w().height() + 10);
@@ -442,7 +398,7 @@ private slots:
 
     void lopetaClosesTheWindow()
     {
-        w().splash->unload();
+        closeSplash();
         QVERIFY(w().isVisible());
         w().mnuLoppu->trigger();
         QVERIFY(!w().isVisible());

@@ -1,0 +1,100 @@
+#pragma once
+// The main window on a scripted platform, as the window tests use it: a
+// clock that moves only when told, message boxes that answer from a queue,
+// an empty data folder, and the few ways of getting a fresh window to the
+// point a test starts from.
+//
+// A test class derives from QObject and from this fixture, and calls setUp()
+// from its init() slot and tearDown() from its cleanup() slot.
+
+#include <QtTest>
+
+#include <QDir>
+#include <memory>
+
+#include "shell/drawing.h"
+#include "shell/fonts.h"
+#include "shell/frmsplash.h"
+#include "shell/frmvipa1.h"
+#include "shell/messagepanel.h"
+#include "shell/platform/scripted.h"
+#include "shell/widgets.h"
+
+class WindowFixture {
+protected:
+    std::unique_ptr<shell::ScriptedPlatform> sp_;
+    std::unique_ptr<shell::frmVipa1> w_;
+
+    shell::frmVipa1& w() { return *w_; }
+    shell::ScriptedClock& clock() { return sp_->clock; }
+    QString dataDir() { return sp_->dataDir.path(); }
+    QString dataFile(const QString& name) { return QDir(dataDir()).filePath(name); }
+
+    // A new platform with its empty data folder, and a window on it: hidden,
+    // behind its splash, as the program starts.
+    void setUp()
+    {
+        shell::installFontSubstitutions();
+        sp_ = std::make_unique<shell::ScriptedPlatform>();
+        newWindow();
+    }
+
+    void tearDown()
+    {
+        w_.reset();
+        sp_.reset();
+    }
+
+    // Another start of the program on the same platform and data folder.
+    void newWindow() { w_ = std::make_unique<shell::frmVipa1>(sp_->platform()); }
+
+    // What closing the splash waits for before the test goes on.
+    enum class Wait { Nothing, Exposed, Active };
+
+    // The splash gone, so the window is shown and the start delay counts.
+    void closeSplash(Wait wait = Wait::Nothing)
+    {
+        w().splash->unload();
+        if (wait == Wait::Exposed) {
+            QVERIFY(QTest::qWaitForWindowExposed(&w()));
+        } else if (wait == Wait::Active) {
+            w().activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w()));
+        }
+    }
+
+    // Past the splash, with the panel out of the way: the board as the
+    // player first gets to it.
+    void openBoard(Wait wait = Wait::Nothing)
+    {
+        closeSplash(wait);
+        w().Tulos->hide();
+    }
+
+    // Past the splash and the intro (its OK): the name prompt, with the
+    // demonstration's automatic start pending.
+    void dismissIntro()
+    {
+        closeSplash();
+        w().cmdOK_Click();
+    }
+
+    // A whole drag of block i by `by` with real mouse events, from its
+    // centre, in six steps.
+    void drag(int i, QPoint by)
+    {
+        shell::BlockWidget* block = w().Pala[i];
+        const QPoint from = block->rect().center();
+        QTest::mousePress(block, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 6; ++step)
+            QTest::mouseMove(block, from + by * step / 6);
+        QTest::mouseRelease(block, Qt::LeftButton, {}, from + by);
+    }
+
+    // Block 1 down and up again, n moves in all; the first grab starts the clock.
+    void play(int n)
+    {
+        for (int k = 0; k < n; ++k)
+            drag(1, QPoint(0, k % 2 == 0 ? 60 : -60));
+    }
+};
