@@ -20,6 +20,18 @@ void takas(Board& b)
     }
 }
 
+bool emptyCellAhead(const Board& b, bool alongRow, int line, int from, int step)
+{
+    const int lines = alongRow ? kRows : kCols;
+    const int length = alongRow ? kCols : kRows;
+    if (line < 0 || line >= lines)
+        return false;
+    for (int k = from; k >= 0 && k < length; k += step)
+        if ((alongRow ? b.grid[line][k] : b.grid[k][line]) == kEmpty)
+            return true;
+    return false;
+}
+
 namespace {
 
 bool onBoard(int col, int row)

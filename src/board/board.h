@@ -69,6 +69,12 @@ void takas(Board& b);
 // board, overlapping blocks); the arrays are then incomplete.
 bool rebuildGrid(Board& b);
 
+// Whether grid has an empty cell on one line, from a cell to the edge of the
+// board: along row `line` from column `from` (alongRow), or along column
+// `line` from row `from`, stepping by `step` (+1 or -1).  A line off the
+// board has none.
+bool emptyCellAhead(const Board& b, bool alongRow, int line, int from, int step);
+
 // The cell of a block's top-left corner as tila sees it: the coordinate
 // rounded, then divided by 50 with the quotient truncated toward zero.
 constexpr int cellOf(int coordinate) { return coordinate / kCell; }

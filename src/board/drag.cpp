@@ -66,25 +66,15 @@ void Game::chooseDirection(float x, float y)
 {
     const float dx = drag.gripX - x;
     const float dy = drag.gripY - y;
-    const int col = drag.downCol;
-    const int row = drag.downRow;
-    bool room = false;
     // Only the grabbed block's top row (horizontal) or left column (vertical)
     // is looked at, from its cell to the edge it heads for.
+    bool room;
     if (std::fabs(dx) > std::fabs(dy)) {
         drag.dragDir = x > drag.gripX ? DirRight : DirLeft;
-        if (onBoard(col, row)) {
-            const int step = drag.dragDir == DirRight ? 1 : -1;
-            for (int c = col; c >= 0 && c < kCols; c += step)
-                room = room || board.grid[row][c] == kEmpty;
-        }
+        room = emptyCellAhead(board, true, drag.downRow, drag.downCol, drag.dragDir == DirRight ? 1 : -1);
     } else {
         drag.dragDir = y > drag.gripY ? DirDown : DirUp;
-        if (onBoard(col, row)) {
-            const int step = drag.dragDir == DirDown ? 1 : -1;
-            for (int r = row; r >= 0 && r < kRows; r += step)
-                room = room || board.grid[r][col] == kEmpty;
-        }
+        room = emptyCellAhead(board, false, drag.downCol, drag.downRow, drag.dragDir == DirDown ? 1 : -1);
     }
     if (!room)
         drag.dragDir = DirNone;

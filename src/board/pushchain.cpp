@@ -43,6 +43,34 @@ void refuse(DragState& d)
     d.dragDir = DirNone;
 }
 
+// An empty cell reached across two lines.  A two-line block needs an empty
+// cell on each of its lines per cell of travel, so only the second one
+// lengthens the travel; with it the budget is spent (true).
+bool budgetSpent(DragState& d)
+{
+    ++d.gapCount;
+    if (d.gapCount != 2)
+        return false;
+    extend(d);
+    d.scanDone = -1;
+    return true;
+}
+
+// A two-line block met on the side line of a side scan (`onDragLine` is the
+// cell beside it on the drag line).  It is pushed only when it spans both
+// lines and no empty cell lies before it; false when the direction is refused.
+bool pushSpanning(DragState& d, int c, int onDragLine)
+{
+    if (d.gapCount != 0 || onDragLine != c) {
+        refuse(d);
+        return false;
+    }
+    muka(d, c, 0);
+    if (c == 9)
+        d.scanPos += d.dragSign;   // past the big block's second line
+    return true;
+}
+
 // The loop test of every scan: the cursor has not passed the board edge in
 // the direction of the scan.  Made before every step, on the cursor as the
 // previous step (and any scan it called) left it.
@@ -95,74 +123,49 @@ bool startAnalysis(const Board& b, DragState& d)
     if (d.dragDir == DirNone)
         return false;
     const int p = d.dragPiece;
-
-    if (isHorizontal(d.dragDir)) {
-        if ((d.dragDir == DirRight && d.downCol == kCols - 1) || (d.dragDir == DirLeft && d.downCol == 0))
-            return false;
-        d.dragMin = d.dragMax = d.downLeft;
-        d.dragSign = static_cast<std::int16_t>(2 - d.dragDir);
-        const bool single = oneRow(p);
-        // The scan starts beside the block: past its right column to the right.
-        const int wide = single ? 8 : 9;
-        auto start = [&] {
-            d.scanStart = static_cast<std::int16_t>(d.downCol + d.dragSign + (p == wide && d.dragSign == 1 ? 1 : 0));
-        };
-        auto scan = [&] {
-            if (single)
-                tutkix(b, d);
-            else
-                koex(b, d, d.scanStart, 1);  // its lower row is the side row
-        };
-        start();
-        scan();
-        if (d.gapCount == 2)
-            return true;
-        d.dragSign = static_cast<std::int16_t>(-d.dragSign);
-        start();
-        scan();
-        if (d.dragMax == d.dragMin) {
-            d.scanDone = 0;
-            d.dragDir = DirNone;
-            return false;
-        }
-        return true;
-    }
-
-    if ((d.dragDir == DirDown && d.downRow == kRows - 1) || (d.dragDir == DirUp && d.downRow == 0))
+    const bool horizontal = isHorizontal(d.dragDir);
+    const int down = horizontal ? d.downCol : d.downRow;
+    const int forward = horizontal ? 2 - d.dragDir : 3 - d.dragDir;   // +1 right or down, -1 left or up
+    if ((forward > 0 && down == (horizontal ? kCols : kRows) - 1) || (forward < 0 && down == 0))
         return false;
-    d.dragMin = d.dragMax = d.downTop;
-    d.dragSign = static_cast<std::int16_t>(3 - d.dragDir);
-    if (oneColumn(p)) {
-        auto start = [&] {
-            d.scanStart = static_cast<std::int16_t>(d.downRow + d.dragSign + (isUpright(p) && d.dragSign == 1 ? 1 : 0));
-        };
-        start();
-        tutkiy(b, d);
-        if (d.gapCount == 2)
-            return true;
-        d.dragSign = static_cast<std::int16_t>(-d.dragSign);
-        start();
-        tutkiy(b, d);
+    d.dragMin = d.dragMax = horizontal ? d.downLeft : d.downTop;
+
+    // A one-line block is scanned along its line; a two-line block across
+    // both, its lower row or right column being the side line.  Each scan
+    // starts on the first line beside the block.
+    const bool oneLine = horizontal ? oneRow(p) : oneColumn(p);
+    const int size = horizontal ? widthCells(p) : heightCells(p);
+    auto scan = [&](int sign) {
+        d.dragSign = static_cast<std::int16_t>(sign);
+        d.scanStart = static_cast<std::int16_t>(down + (sign > 0 ? size : -1));
+        if (horizontal && oneLine)
+            tutkix(b, d);
+        else if (horizontal)
+            koex(b, d, d.scanStart, 1);
+        else if (oneLine)
+            tutkiy(b, d);
+        else
+            koey(b, d, d.scanStart, 1);
+    };
+    scan(forward);
+    if (d.gapCount == 2)
+        return true;
+    scan(-forward);
+
+    if (!horizontal && oneLine) {
         // Blocked: the direction stays, so the analysis runs again at every
         // further event of this drag and the block stays where it is.
         return d.gapCount != 0;
     }
-    auto start = [&] {
-        d.scanStart = static_cast<std::int16_t>(d.downRow + d.dragSign + (p == 9 && d.dragSign == 1 ? 1 : 0));
-    };
-    start();
-    koey(b, d, d.scanStart, 1);  // its right column is the side column
-    if (d.gapCount == 2)
+    if (d.dragMax != d.dragMin)
         return true;
-    d.dragSign = static_cast<std::int16_t>(-d.dragSign);
-    start();
-    koey(b, d, d.scanStart, 1);
-    if (d.dragMax == d.dragMin) {
-        d.dragDir = DirNone;
+    // No travel either way: refused, and the next event chooses afresh.
+    d.dragDir = DirNone;
+    if (horizontal)
+        d.scanDone = 0;
+    else
         d.gapCount = 0;
-        return false;
-    }
-    return true;
+    return false;
 }
 
 void tutkix(const Board& b, DragState& d)
@@ -242,18 +245,10 @@ void koex(const Board& b, DragState& d, int I, int tp)
     const int S = d.downRow + tp;
     const int s = d.dragSign;
     const int edge = edgeOf(s, kCols - 1);
-    if (S < 0 || S > kRows - 1) {
-        // Only when grid and pieceRow disagree (a grab while a stepping key is
-        // still held): a side row off the board holds nothing to push.
-        refuse(d);
-        return;
-    }
-
-    // Nothing moves across two rows unless the side row has room somewhere ahead.
-    bool room = false;
-    for (int x = I; beforeEdge(x, s, edge); x += s)
-        room = room || b.grid[S][x] == kEmpty;
-    if (!room) {
+    // Nothing moves across two rows unless the side row has room somewhere
+    // ahead.  (A side row off the board, which only a grab while a stepping
+    // key is still held can give, has none.)
+    if (!emptyCellAhead(b, true, S, I, s)) {
         refuse(d);
         return;
     }
@@ -284,13 +279,9 @@ void koex(const Board& b, DragState& d, int I, int tp)
                             return;
                     }
                 } else if (dr == kEmpty) {
-                    ++d.gapCount;
                     d.firstPass = 0;
-                    if (d.gapCount == 2) {
-                        extend(d);
-                        d.scanDone = -1;
+                    if (budgetSpent(d))
                         return;
-                    }
                 } else {
                     refuse(d);
                     return;
@@ -299,24 +290,11 @@ void koex(const Board& b, DragState& d, int I, int tp)
             if (c == 8 && !pastLying)
                 d.scanPos += s;
         } else if (twoRow(c)) {
-            if (d.gapCount != 0) {
-                refuse(d);
+            if (!pushSpanning(d, c, b.grid[R][d.scanPos]))
                 return;
-            }
-            if (b.grid[R][d.scanPos] != c) {
-                refuse(d);  // it reaches out of the two rows
-                return;
-            }
-            muka(d, c, 0);
-            if (c == 9)
-                d.scanPos += s;
         } else {
-            ++d.gapCount;
-            if (d.gapCount == 2) {
-                extend(d);
-                d.scanDone = -1;
+            if (budgetSpent(d))
                 return;
-            }
             while (d.scanPos >= 0 && d.scanPos <= kCols - 1) {
                 vierx(b, d, 0, 0);
                 if (d.gapCount == 2 || d.dragDir == DirNone)
@@ -336,15 +314,7 @@ void koey(const Board& b, DragState& d, int I, int tp)
     const int D = d.downCol + tp;
     const int s = d.dragSign;
     const int edge = edgeOf(s, kRows - 1);
-    if (D < 0 || D > kCols - 1) {
-        refuse(d);
-        return;
-    }
-
-    bool room = false;
-    for (int y = I; beforeEdge(y, s, edge); y += s)
-        room = room || b.grid[y][D] == kEmpty;
-    if (!room) {
+    if (!emptyCellAhead(b, false, D, I, s)) {
         refuse(d);
         return;
     }
@@ -383,13 +353,9 @@ void koey(const Board& b, DragState& d, int I, int tp)
                                 return;
                         }
                     } else if (dc == kEmpty) {
-                        ++d.gapCount;
                         d.firstPass = 0;
-                        if (d.gapCount == 2) {
-                            extend(d);
-                            d.scanDone = -1;
+                        if (budgetSpent(d))
                             return;
-                        }
                     } else {
                         refuse(d);
                         return;
@@ -398,25 +364,12 @@ void koey(const Board& b, DragState& d, int I, int tp)
                 }
             }
         } else if (twoColumn(c)) {
-            if (d.gapCount != 0) {
-                refuse(d);
+            if (!pushSpanning(d, c, b.grid[d.scanPos][C]))
                 return;
-            }
-            if (b.grid[d.scanPos][C] != c) {
-                refuse(d);  // it reaches out of the two columns
-                return;
-            }
-            muka(d, c, 0);
-            if (c == 9)
-                d.scanPos += s;
         } else {
-            ++d.gapCount;
             d.firstPass = 0;
-            if (d.gapCount == 2) {
-                extend(d);
-                d.scanDone = -1;
+            if (budgetSpent(d))
                 return;
-            }
             while (d.scanPos >= 0 && d.scanPos <= kRows - 1) {
                 viery(b, d, 0, 0);
                 if (d.gapCount == 2 || d.dragDir == DirNone)
@@ -442,11 +395,7 @@ void vierx(const Board& b, DragState& d, int tp, int V)
         if (last(d) == 8)
             d.scanPos += d.dragSign;
     } else if (c == kEmpty) {
-        ++d.gapCount;
-        if (d.gapCount == 2) {
-            extend(d);
-            d.scanDone = -1;
-        }
+        budgetSpent(d);
     } else {
         refuse(d);
     }
@@ -463,11 +412,7 @@ void viery(const Board& b, DragState& d, int tp, int V)
     if (oneColumn(c)) {
         muka(d, c, V);
     } else if (c == kEmpty) {
-        ++d.gapCount;
-        if (d.gapCount == 2) {
-            extend(d);
-            d.scanDone = -1;
-        }
+        budgetSpent(d);
     } else {
         refuse(d);
     }
