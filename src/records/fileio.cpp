@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace records {
 
@@ -69,6 +70,45 @@ QString createIfMissing(const QString& path, const QString& headline)
     // Append never cuts a file that has just come into being.
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
         return fileFailure(headline, f);
+    return {};
+}
+
+QString openForReading(QFile& file, const QString& path, const QString& createHeadline,
+                       const QString& readHeadline)
+{
+    const QString error = createIfMissing(path, createHeadline);
+    if (!error.isEmpty())
+        return error;
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fileFailure(readHeadline, file);
+    return {};
+}
+
+QString appendRecord(QFile& file, int recordSize, const QByteArray& record, const QString& headline)
+{
+    const qint64 length = file.size();
+    if (file.seek(length / recordSize * recordSize) && file.write(record) == record.size())
+        return {};
+    const QString error = writeFailure(headline, file);
+    file.resize(length);
+    return error;
+}
+
+QString replaceFile(const QString& path, const QByteArray& content, const QString& headline)
+{
+    const QFileInfo info(path);
+    // Renaming would replace even a write-protected file: respect the protection.
+    if (info.exists() && !info.isWritable())
+        return headline + u'\n' + QStringLiteral("Tiedosto on kirjoitussuojattu.");
+    QSaveFile out(path);
+    // Unbuffered: a buffered QSaveFile can lose a short write at commit and
+    // still rename the cut file into place.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fileFailure(headline, out);
+    // An unfinished QSaveFile removes its temporary file and leaves the old one.
+    if (out.write(content) != content.size() || !out.commit())
+        return writeFailure(headline, out);
     return {};
 }
 

@@ -24,6 +24,23 @@ QString writeFailure(const QString& headline, const QFileDevice& file);
 // a failure, or an empty text.
 QString createIfMissing(const QString& path, const QString& headline);
 
+// Opens a record file for reading, creating it empty when it does not exist
+// (what every reader of the two files does).  Returns the message of a
+// failure, or an empty text.
+QString openForReading(QFile& file, const QString& path, const QString& createHeadline,
+                       const QString& readHeadline);
+
+// Writes one record after the last whole record of a file open for writing,
+// over a partial record at its end.  A failed write cuts the file back to its
+// old length, so no half record is left; the message comes back, or an empty
+// text.
+QString appendRecord(QFile& file, int recordSize, const QByteArray& record, const QString& headline);
+
+// Replaces the whole file atomically: the new content is written in full
+// beside the old file and then renamed into its place, so a failure leaves
+// the old one as it was.  A write-protected file is not replaced.
+QString replaceFile(const QString& path, const QByteArray& content, const QString& headline);
+
 // The whole records of a file opened for reading, without a partial record
 // at its end.  The file is mapped when it can be, so a large file costs no
 // copy; the bytes stay valid while the view and the file live.

@@ -40,13 +40,9 @@ NameScan scanNames(const QString& dataDir)
 
     std::unique_ptr<RecordView> views[2];
     for (int s = 0; s < 2; ++s) {
-        const QString path = dataPath(dataDir, sources[s].name);
         const QString headline = QStringLiteral("Nimiä ei voitu lukea tiedostosta %1.").arg(sources[s].name);
-        QString error = createIfMissing(path, headline);
         QFile& f = files[s];
-        f.setFileName(path);
-        if (error.isEmpty() && !f.open(QIODevice::ReadOnly))
-            error = fileFailure(headline, f);
+        const QString error = openForReading(f, dataPath(dataDir, sources[s].name), headline, headline);
         if (!error.isEmpty()) {
             scan.error += (scan.error.isEmpty() ? QString() : QStringLiteral("\n\n")) + error;
             continue;

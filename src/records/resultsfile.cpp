@@ -1,8 +1,5 @@
 #include "records/resultsfile.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
-
 #include "records/fileio.h"
 
 namespace records {
@@ -19,15 +16,11 @@ QString readHeadline()
 ResultsRead readResults(const QString& dataDir)
 {
     ResultsRead out;
-    const QString path = dataPath(dataDir, kResultsFile);
-    out.error = createIfMissing(path, QStringLiteral("Tiedostoa Tulos.dat ei voitu luoda."));
+    QFile f;
+    out.error = openForReading(f, dataPath(dataDir, kResultsFile),
+                               QStringLiteral("Tiedostoa Tulos.dat ei voitu luoda."), readHeadline());
     if (!out.error.isEmpty())
         return out;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        out.error = fileFailure(readHeadline(), f);
-        return out;
-    }
     const RecordView view(f, ResultRecord::kSize);
     out.records.reserve(view.count());
     for (qint64 i = 0; i < view.count(); ++i)
@@ -43,29 +36,12 @@ QString appendResult(const QString& dataDir, const ResultRecord& record)
     QFile f(dataPath(dataDir, kResultsFile));
     if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return fileFailure(headline, f);
-    const qint64 length = f.size();
-    const QByteArray bytes = record.toBytes();
-    if (f.seek(length / ResultRecord::kSize * ResultRecord::kSize) && f.write(bytes) == bytes.size())
-        return {};
-    const QString error = writeFailure(headline, f);
-    f.resize(length);   // no half record left behind
-    return error;
+    return appendRecord(f, ResultRecord::kSize, record.toBytes(), headline);
 }
 
 QString rewriteResultsWithout(const QString& dataDir, const std::vector<ResultRecord>& records,
                               qsizetype removeIndex)
 {
-    const QString headline = QStringLiteral("Tiedostoa Tulos.dat ei voitu karsia; se jäi ennalleen.");
-    const QString path = dataPath(dataDir, kResultsFile);
-    const QFileInfo info(path);
-    // Renaming would replace even a write-protected file: respect the protection.
-    if (info.exists() && !info.isWritable())
-        return headline + u'\n' + QStringLiteral("Tiedosto on kirjoitussuojattu.");
-    QSaveFile out(path);
-    // Unbuffered: a buffered QSaveFile can lose a short write at commit and
-    // still rename the cut file into place.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fileFailure(headline, out);
     const qsizetype n = qsizetype(records.size());
     const qsizetype kept = removeIndex >= 0 && removeIndex < n ? n - 1 : n;
     QByteArray bytes(kept * ResultRecord::kSize, Qt::Uninitialized);
@@ -76,10 +52,8 @@ QString rewriteResultsWithout(const QString& dataDir, const std::vector<ResultRe
         records[i].toBytes(p);
         p += ResultRecord::kSize;
     }
-    // An unfinished QSaveFile removes its temporary file and leaves the old one.
-    if (out.write(bytes) != bytes.size() || !out.commit())
-        return writeFailure(headline, out);
-    return {};
+    return replaceFile(dataPath(dataDir, kResultsFile), bytes,
+                       QStringLiteral("Tiedostoa Tulos.dat ei voitu karsia; se jäi ennalleen."));
 }
 
 }  // namespace records

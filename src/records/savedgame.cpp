@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstring>
 
-#include <QSaveFile>
 #include <QtEndian>
 
 #include "records/codec.h"
@@ -61,15 +60,7 @@ QString rotateAndWrite(const QString& path, QByteArray content, const std::vecto
         std::memcpy(base + playerSlots[j] * SavedGame::kSize, base + playerSlots[j + 1] * SavedGame::kSize,
                     SavedGame::kSize);
     game.toBytes(base + playerSlots.back() * SavedGame::kSize);
-
-    QSaveFile out(path);
-    // Unbuffered: a buffered QSaveFile can lose a short write at commit and
-    // still rename the cut file into place.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fileFailure(tallHeadline(), out);
-    if (out.write(content) != content.size() || !out.commit())
-        return writeFailure(tallHeadline(), out);
-    return {};
+    return replaceFile(path, content, tallHeadline());
 }
 
 }  // namespace
@@ -170,14 +161,8 @@ TallResult Tall(const QString& dataDir, QStringView playerName, Module& module, 
     }
 
     // Append, over a partial record at the end if there is one.
-    const qint64 slot = length / SavedGame::kSize;
-    const QByteArray bytes = game.toBytes();
-    if (!f.seek(slot * SavedGame::kSize) || f.write(bytes) != bytes.size()) {
-        result.error = writeFailure(tallHeadline(), f);
-        f.resize(length);   // no half record left behind
-        return result;
-    }
-    result.recordNumber = slot + 1;
+    result.error = appendRecord(f, SavedGame::kSize, game.toBytes(), tallHeadline());
+    result.recordNumber = result.error.isEmpty() ? length / SavedGame::kSize + 1 : 0;
     return result;
 }
 
@@ -192,15 +177,11 @@ QString savedGameEntryText(const SavedGame& game, const QLocale& locale)
 SavedGameList listSavedGames(const QString& dataDir, QStringView playerName, const QLocale& locale)
 {
     SavedGameList list;
-    const QString path = dataPath(dataDir, kSavedGamesFile);
-    list.message = createIfMissing(path, QStringLiteral("Tiedostoa Vipa1.dat ei voitu luoda."));
+    QFile f;
+    list.message = openForReading(f, dataPath(dataDir, kSavedGamesFile),
+                                  QStringLiteral("Tiedostoa Vipa1.dat ei voitu luoda."), readHeadline());
     if (!list.message.isEmpty())
         return list;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        list.message = fileFailure(readHeadline(), f);
-        return list;
-    }
     if (f.size() == 0) {
         list.message = QStringLiteral("Tiedosto on tyhjä!");
         return list;
