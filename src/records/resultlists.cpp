@@ -9,6 +9,21 @@
 
 namespace records {
 
+namespace {
+
+// The numbers of a verified result, each in its tab column.
+template <class Row>
+void fillNumbers(Row& row, const Verification& v)
+{
+    row.score = v.score;
+    row.moves = v.moves;
+    row.seconds = v.seconds;
+    row.movesTab = v.moves >= 100 ? Row::kMovesTab - 1 : Row::kMovesTab;
+    row.secondsTab = v.seconds >= 100.0f ? Row::kSecondsTab - 1 : Row::kSecondsTab;
+}
+
+}  // namespace
+
 std::vector<qsizetype> scoreOrder(const std::vector<ResultRecord>& records)
 {
     // A counting sort over the 65536 possible scores: stable, and linear in
@@ -45,12 +60,8 @@ std::vector<TopTenRow> topTenRows(const std::vector<ResultRecord>& records, cons
         TopTenRow row;
         row.rank = int(rows.size()) + 1;
         row.name = fromCp1252(name);
-        row.score = v.score;
-        row.moves = v.moves;
-        row.seconds = v.seconds;
+        fillNumbers(row, v);
         row.date = shortDateTime(r.date, locale);
-        row.movesTab = v.moves >= 100 ? 23 : 24;
-        row.secondsTab = v.seconds >= 100.0f ? 29 : 30;
         row.record = i + 1;
         rows.push_back(row);
     }
@@ -83,12 +94,8 @@ OwnResults ownResultRows(const std::vector<ResultRecord>& records, QStringView p
         if (!row.valid) {
             row.message = v.message();
         } else {
-            row.score = v.score;
-            row.moves = v.moves;
-            row.seconds = v.seconds;
+            fillNumbers(row, v);
             row.date = generalDate(r.date, locale);
-            row.movesTab = v.moves >= 100 ? 14 : 15;
-            row.secondsTab = v.seconds >= 100.0f ? 20 : 21;
         }
         out.rows.push_back(row);
     }

@@ -18,15 +18,20 @@ namespace records {
 // Indices of the records, highest score first, equal scores in file order.
 std::vector<qsizetype> scoreOrder(const std::vector<ResultRecord>& records);
 
+// The tab columns of the numbers: a number of 100 moves or 100.0 seconds and
+// more starts one column to the left of the column given here.
 struct TopTenRow {
+    static constexpr int kMovesTab = 24;
+    static constexpr int kSecondsTab = 30;
+
     int rank = 0;          // 1..10
     QString name;          // the stored name without blanks at both ends
     int score = 0;         // P'
     int moves = 0;         // M'
     float seconds = 0;     // s'
     QString date;          // "dd.mm.yy  hh:mm"
-    int movesTab = 24;     // 23 when M' >= 100
-    int secondsTab = 30;   // 29 when s' >= 100.0
+    int movesTab = kMovesTab;       // 23 when M' >= 100
+    int secondsTab = kSecondsTab;   // 29 when s' >= 100.0
     qsizetype record = 0;  // record number, 1-based
 };
 
@@ -37,14 +42,17 @@ std::vector<TopTenRow> topTenRows(const std::vector<ResultRecord>& records,
                                   const QLocale& locale = QLocale::system());
 
 struct OwnRow {
+    static constexpr int kMovesTab = 15;
+    static constexpr int kSecondsTab = 21;
+
     bool valid = false;
     QString message;       // for a failed record: the reason, two blanks first
     int score = 0;         // P'
     int moves = 0;         // M'
     float seconds = 0;     // s'
     QString date;          // the general date
-    int movesTab = 15;     // 14 when M' >= 100
-    int secondsTab = 21;   // 20 when s' >= 100.0
+    int movesTab = kMovesTab;       // 14 when M' >= 100
+    int secondsTab = kSecondsTab;   // 20 when s' >= 100.0
     qsizetype record = 0;  // record number, 1-based
 };
 
