@@ -147,4 +147,32 @@ inline void startGame(board::Game& g)
     g.alku();
 }
 
+// Five moves from the start: block 0 right, block 3 left, block 7 down,
+// block 6 down, block 0 left.
+inline const std::vector<Rows> kFiveMoves{
+    kStart,
+    {"5996", "5996", "4887", "4127", ".0.3"},
+    {"5996", "5996", "4887", "4127", ".03."},
+    {"5996", "5996", "488.", "4127", ".037"},
+    {"599.", "5996", "4886", "4127", ".037"},
+    {"599.", "5996", "4886", "4127", "0.37"},
+};
+
+// A game after load and the first reset, placed on the given positions
+// (entry k is positions[k], the board shows the last), with the host's log
+// cleared.
+struct Session {
+    RecordingHost host;
+    board::Game g{&host};
+
+    explicit Session(const std::vector<Rows>& positions = {kStart})
+    {
+        startGame(g);
+        setHistory(g, positions);
+        host.log.clear();
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+};
+
 }  // namespace fixture

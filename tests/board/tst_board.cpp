@@ -82,14 +82,11 @@ void TestBoard::impossiblePositionStepsBack()
     QFETCH(int, top);
     QFETCH(bool, possible);
 
-    fixture::RecordingHost host;
-    Game g(&host);
-    fixture::startGame(g);
-    fixture::setHistory(g, {fixture::kStart, kP1, kP2});
+    fixture::Session s({fixture::kStart, kP1, kP2});
+    auto& [host, g] = s;
     g.board.left[piece] = left;
     g.board.top[piece] = top;
     const Rows moved = fixture::rowsOf(g.board);
-    host.log.clear();
 
     g.tila();
 
@@ -112,11 +109,9 @@ void TestBoard::impossiblePositionStepsBack()
 
 void TestBoard::impossiblePositionAtMoveZeroResets()
 {
-    fixture::RecordingHost host;
-    Game g(&host);
-    fixture::startGame(g);
+    fixture::Session s;
+    auto& [host, g] = s;
     g.board.left[8] = 150;
-    host.log.clear();
 
     g.tila();
 
@@ -132,14 +127,11 @@ void TestBoard::damagedEarlierEntryStepsBackFurther()
 {
     // A damaged entry can only come from a saved game: block 2 decodes onto
     // block 0's cell.  Restoring it fails too, so the step back goes on.
-    fixture::RecordingHost host;
-    Game g(&host);
-    fixture::startGame(g);
-    fixture::setHistory(g, {fixture::kStart, kP1, kP2});
+    fixture::Session s({fixture::kStart, kP1, kP2});
+    auto& [host, g] = s;
     g.hist.entries[1][5] = 4;
     g.hist.entries[1][0] = static_cast<std::uint8_t>(g.hist.entries[1][0] - 60 * 2 + 60 * 1);
     g.board.left[8] = 150;
-    host.log.clear();
 
     g.tila();
 
@@ -152,9 +144,8 @@ void TestBoard::damagedEarlierEntryStepsBackFurther()
 
 void TestBoard::alkuKeepsMoveCount()
 {
-    fixture::RecordingHost host;
-    Game g(&host);
-    fixture::startGame(g);
+    fixture::Session s;
+    Game& g = s.g;
     const Rows p7{"5996", "5996", "4887", "4127", ".0.3"};
     for (int k = 0; k <= 7; ++k)
         g.hist.entries[k] = fixture::codeOf(p7);

@@ -48,16 +48,12 @@ private:
     float y_;
 };
 
-struct Setup {
-    fixture::RecordingHost host;
-    Game g{&host};
-
+// A game on one position, saved: a committed move shows in savedFlag.
+struct Setup : fixture::Session {
     explicit Setup(const Rows& rows)
+        : Session({rows})
     {
-        fixture::startGame(g);
-        fixture::setHistory(g, {rows});
         g.savedFlag = 1;
-        host.log.clear();
     }
     Rows rows() const { return fixture::rowsOf(g.board); }
     // The counter values shown, in order: "1", "1 0", ...
@@ -218,16 +214,8 @@ void TestDrag::cornerTurnsOnce()
 
 void TestDrag::moveAfterSteppingBack()
 {
-    const std::vector<Rows> game{
-        fixture::kStart,
-        {"5996", "5996", "4887", "4127", ".0.3"},
-        {"5996", "5996", "4887", "4127", ".03."},
-        {"5996", "5996", "488.", "4127", ".037"},
-        {"599.", "5996", "4886", "4127", ".037"},
-        {"599.", "5996", "4886", "4127", "0.37"},
-    };
     Setup s(fixture::kStart);
-    fixture::setHistory(s.g, game);
+    fixture::setHistory(s.g, fixture::kFiveMoves);
     for (int n = 0; n < 3; ++n)
         s.g.keyDown(KeyLeft);
     s.g.keyUp();

@@ -5,25 +5,11 @@
 #include "board/boardfixture.h"
 
 using namespace board;
+using fixture::kFiveMoves;
 using fixture::Rows;
 
 Q_DECLARE_METATYPE(Rows)
 Q_DECLARE_METATYPE(board::PositionCode)
-
-namespace {
-
-// Five moves from the start: block 0 right, block 3 left, block 7 down,
-// block 6 down, block 0 left.
-const std::vector<Rows> kGame{
-    fixture::kStart,
-    {"5996", "5996", "4887", "4127", ".0.3"},
-    {"5996", "5996", "4887", "4127", ".03."},
-    {"5996", "5996", "488.", "4127", ".037"},
-    {"599.", "5996", "4886", "4127", ".037"},
-    {"599.", "5996", "4886", "4127", "0.37"},
-};
-
-}  // namespace
 
 class TestHistory : public QObject {
     Q_OBJECT
@@ -92,39 +78,33 @@ void TestHistory::storePastLastEntryFails()
 
 void TestHistory::steppingKeys()
 {
-    fixture::RecordingHost host;
-    Game g(&host);
-    fixture::startGame(g);
-    fixture::setHistory(g, kGame);
-    host.log.clear();
+    fixture::Session s(kFiveMoves);
+    auto& [host, g] = s;
 
     const int back[] = {KeyLeft, KeyDown, KeyLeft};
     for (int n = 0; n < 3; ++n) {
         g.keyDown(back[n]);
         QCOMPARE(int(g.hist.historyPos), 4 - n);
-        QCOMPARE(fixture::str(fixture::rowsOf(g.board)), fixture::str(kGame[4 - n]));
+        QCOMPARE(fixture::str(fixture::rowsOf(g.board)), fixture::str(kFiveMoves[4 - n]));
     }
     QCOMPARE(host.joined(), std::string("count 4, count 3, count 2"));
     // grid follows at the key's release, not before.
-    QCOMPARE(fixture::str(fixture::rowsOfGrid(g.board)), fixture::str(kGame[5]));
+    QCOMPARE(fixture::str(fixture::rowsOfGrid(g.board)), fixture::str(kFiveMoves[5]));
     g.keyUp();
-    QCOMPARE(fixture::str(fixture::rowsOfGrid(g.board)), fixture::str(kGame[2]));
+    QCOMPARE(fixture::str(fixture::rowsOfGrid(g.board)), fixture::str(kFiveMoves[2]));
 
     g.keyDown(KeyRight);
     QCOMPARE(int(g.hist.historyPos), 3);
     g.keyDown(KeyUp);
     QCOMPARE(int(g.hist.historyPos), 4);
-    QCOMPARE(fixture::str(fixture::rowsOf(g.board)), fixture::str(kGame[4]));
+    QCOMPARE(fixture::str(fixture::rowsOf(g.board)), fixture::str(kFiveMoves[4]));
     QCOMPARE(g.hist.moveCount, 5);
 }
 
 void TestHistory::steppingStopsAtBothEnds()
 {
-    fixture::RecordingHost host;
-    Game g(&host);
-    fixture::startGame(g);
-    fixture::setHistory(g, kGame);
-    host.log.clear();
+    fixture::Session s(kFiveMoves);
+    auto& [host, g] = s;
 
     g.keyDown(KeyUp);
     g.keyDown(KeyRight);
@@ -142,26 +122,21 @@ void TestHistory::steppingStopsAtBothEnds()
 
 void TestHistory::otherKeysDoNotStep()
 {
-    fixture::RecordingHost host;
-    Game g(&host);
-    fixture::startGame(g);
-    fixture::setHistory(g, kGame);
-    host.log.clear();
+    fixture::Session s(kFiveMoves);
+    auto& [host, g] = s;
 
     g.keyDown(KeyF1);
     g.keyDown('A');
     g.keyUp();
     QCOMPARE(host.joined(), std::string("help"));
     QCOMPARE(int(g.hist.historyPos), 5);
-    QCOMPARE(fixture::str(fixture::rowsOfGrid(g.board)), fixture::str(kGame[5]));
+    QCOMPARE(fixture::str(fixture::rowsOfGrid(g.board)), fixture::str(kFiveMoves[5]));
 }
 
 void TestHistory::newGame()
 {
-    fixture::RecordingHost host;
-    Game g(&host);
-    fixture::startGame(g);
-    fixture::setHistory(g, kGame);
+    fixture::Session s(kFiveMoves);
+    Game& g = s.g;
     g.hist.historyPos = 3;
     g.startTime = 500.0f;
     g.pauseTime = 12.0f;
@@ -183,7 +158,7 @@ void TestHistory::newGame()
     QCOMPARE(int(g.drag.dragDir), 0);
     QVERIFY(g.board.boardEnabled);
     QVERIFY(g.board.pieceEnabled[9]);
-    QVERIFY(host.has("pause hidden"));
+    QVERIFY(s.host.has("pause hidden"));
 
     // Nothing of the old game can be stepped to.
     g.keyDown(KeyRight);
