@@ -191,7 +191,8 @@ void Game::mouseUp()
         commitMove();
     } catch (const std::exception& e) {
         host().commitFailed(e.what());
-        // Take the move back to the last recorded position.
+        // Take the move back to the last recorded position, and rebuild grid
+        // for it at once, as tila's own step back does.
         hist.historyPos = static_cast<std::int16_t>(std::max(0, hist.moveCount - 1));
         hist.moveCount = hist.historyPos;
         host().moveCountShown(hist.historyPos);
