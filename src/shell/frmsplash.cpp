@@ -1,6 +1,7 @@
 #include "shell/frmsplash.h"
 
 #include <QCloseEvent>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -49,10 +50,10 @@ frmSplash::frmSplash(QWidget* parent)
     move(121, 114);
     setFocusPolicy(Qt::StrongFocus);
 
-    Frame1 = new ClickFrame(this);
+    Frame1 = new QFrame(this);
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Frame1->setGeometry(10, 4, 472, 270);
-    connect(Frame1, &ClickFrame::clicked, this, &frmSplash::Frame1_Click);
+    connect(new ClickWatcher(Frame1), &ClickWatcher::clicked, this, &frmSplash::Frame1_Click);
 
     imgLogo = new QLabel(Frame1);
     imgLogo->setGeometry(8, 32, 153, 154);

@@ -7,13 +7,13 @@
 #include <QImage>
 #include <QWidget>
 
+class QFrame;
 class QLabel;
 class QTimer;
 
 namespace shell {
 
 class AutoSizeLabel;
-class ClickFrame;
 
 class frmSplash : public QWidget {
     Q_OBJECT
@@ -23,7 +23,7 @@ public:
     // The logo: the program's icon picture.
     void setLogo(const QImage& logo);
 
-    ClickFrame* Frame1;
+    QFrame* Frame1;
     QTimer* Timer1;
     QLabel* imgLogo;
     QLabel* lblLicenseTo;

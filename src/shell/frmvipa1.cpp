@@ -161,11 +161,11 @@ void frmVipa1::buildControls()
     List1->setFont(designFont(QStringLiteral("Courier New"), 9.75, true));
     List1->hide();
 
-    Frame1 = new ClickGroupBox(QStringLiteral("--- ESITTELY"), client);
+    Frame1 = new QGroupBox(QStringLiteral("--- ESITTELY"), client);
     Frame1->setGeometry(248, 112, 145, 193);
     Frame1->setFont(sansSerif(12, true));
     Frame1->setAutoFillBackground(true);  // it covers what lies under it
-    lblEs = new ClickLabel(QStringLiteral("Voit siirtää palik- kaa "), Frame1);
+    lblEs = new QLabel(QStringLiteral("Voit siirtää palik- kaa "), Frame1);
     lblEs->setGeometry(8, 24, 129, 161);
     lblEs->setFont(sansSerif(9.75, true));
     lblEs->setWordWrap(true);
@@ -221,8 +221,8 @@ void frmVipa1::connectHandlers()
     connect(Timer3, &QTimer::timeout, this, &frmVipa1::Timer3_Timer);
     connect(Timer4, &QTimer::timeout, this, &frmVipa1::animatorFired);
 
-    connect(Frame1, &ClickGroupBox::clicked, this, &frmVipa1::Frame1_Click);
-    connect(lblEs, &ClickLabel::clicked, this, &frmVipa1::lblEs_Click);
+    connect(new ClickWatcher(Frame1), &ClickWatcher::clicked, this, &frmVipa1::Frame1_Click);
+    connect(new ClickWatcher(lblEs), &ClickWatcher::clicked, this, &frmVipa1::lblEs_Click);
 
     connectLogin();       // the name and password boxes
     connectSavedList();   // the list of saved games

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QImage>
 #include <QListWidget>
 #include <QMainWindow>
@@ -40,8 +41,6 @@ namespace shell {
 
 class AutoSizeLabel;
 class BlockWidget;
-class ClickGroupBox;
-class ClickLabel;
 class MessagePanel;
 class NameBox;
 class PictureBox;
@@ -67,8 +66,8 @@ public:
     QPushButton* cmdOK;                  // inside Tulos
     QListWidget* List2;                  // inside Tulos, never shown
     QListWidget* List1;                  // saved games of the player
-    ClickGroupBox* Frame1;               // the demonstration frame
-    ClickLabel* lblEs;                   // its text
+    QGroupBox* Frame1;                   // the demonstration frame
+    QLabel* lblEs;                       // its text
     QPushButton* cmdUusi;
     QPushButton* cmdTauko;
     NameBox* cboNimi;

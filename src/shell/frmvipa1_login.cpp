@@ -1,10 +1,8 @@
 // Player login: the name box, the password box and changing player.
 #include "shell/frmvipa1.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
-#include <functional>
 
 #include "records/codec.h"
 #include "shell/messagepanel.h"
@@ -56,51 +54,16 @@ private:
     int maxLength_;
 };
 
-// The keys of a box: every key that produces a character goes to its
-// handler before the box sees it (0 drops it), and the shortcut of "Vaihda
-// pelaajaa" stays a menu shortcut instead of the box's own paste.
-class BoxKeys : public QObject {
-public:
-    BoxKeys(QObject* watched, std::function<void(int&)> handler, QAction* changePlayer)
-        : QObject(watched), handler_(std::move(handler)), changePlayer_(changePlayer)
-    {
-        watched->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::ShortcutOverride) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (QKeySequence(key->keyCombination()) == changePlayer_->shortcut()) {
-                event->ignore();  // not the box's: the menu shortcut runs
-                return true;
-            }
-        } else if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (!key->text().isEmpty()) {
-                int keyAscii = key->text().at(0).unicode();
-                handler_(keyAscii);
-                if (keyAscii == 0)
-                    return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void(int&)> handler_;
-    QAction* changePlayer_;
-};
-
 }  // namespace
 
 void frmVipa1::connectLogin()
 {
+    // Every key that produces a character goes to its handler before the
+    // box sees it, and Ctrl+V stays "Vaihda pelaajaa" instead of a paste.
     // An editable combo box hands its keys to its edit field by a direct
-    // call, past any filter there: the keys are taken at the combo box.
-    new BoxKeys(cboNimi, [this](int& k) { cboNimi_KeyPress(k); }, mnuVP);
-    new BoxKeys(txtNimi, [this](int& k) { txtNimi_KeyPress(k); }, mnuVP);
+    // call, past any filter there: its keys are taken at the combo box.
+    new KeyPressHook(cboNimi, [this](int& k) { cboNimi_KeyPress(k); }, mnuVP);
+    new KeyPressHook(txtNimi, [this](int& k) { txtNimi_KeyPress(k); }, mnuVP);
     cboNimi->setValidator(new StorableText(0, cboNimi));
     txtNimi->setValidator(new StorableText(kMaxPassword, txtNimi));
     // The name typed is the name taken: no completing it to a longer known

@@ -1,5 +1,6 @@
 #include "shell/widgets.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -8,56 +9,38 @@
 
 namespace shell {
 
-void ClickLabel::mousePressEvent(QMouseEvent* event)
+ClickWatcher::ClickWatcher(QWidget* control) : QObject(control), control_(control)
 {
-    event->accept();
+    control->installEventFilter(this);
 }
 
-void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
+bool ClickWatcher::eventFilter(QObject* watched, QEvent* event)
 {
-    event->accept();
-    if (rect().contains(event->position().toPoint()))
-        emit clicked();
-}
-
-namespace {
-
-// A press or release that reached a frame from one of its children.
-bool onChild(QWidget* frame, QMouseEvent* event)
-{
-    return frame->childAt(event->position().toPoint()) != nullptr;
-}
-
-}  // namespace
-
-void ClickFrame::mousePressEvent(QMouseEvent* event)
-{
-    pressed_ = !onChild(this, event);
-    event->accept();
-}
-
-void ClickFrame::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool click = pressed_ && !onChild(this, event) && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (click)
-        emit clicked();
-}
-
-void ClickGroupBox::mousePressEvent(QMouseEvent* event)
-{
-    pressed_ = !onChild(this, event);
-    event->accept();
-}
-
-void ClickGroupBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool click = pressed_ && !onChild(this, event) && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (click)
-        emit clicked();
+    if (watched != control_)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        // Presses that children pass on reach the control too: only one on
+        // the control itself starts a click.
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        pressed_ = control_->childAt(mouse->position().toPoint()) == nullptr;
+        mouse->accept();
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        const bool click = pressed_ && control_->childAt(at) == nullptr && control_->rect().contains(at);
+        pressed_ = false;
+        mouse->accept();
+        if (click)
+            emit clicked();
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 void AutoSizeLabel::setText(const QString& text)
@@ -92,15 +75,21 @@ void NameBox::addName(const QString& name)
     insertItem(at, name);
 }
 
-KeyPressHook::KeyPressHook(QObject* watched, Handler handler)
-    : QObject(watched), handler_(std::move(handler))
+KeyPressHook::KeyPressHook(QObject* watched, Handler handler, const QAction* menuAction)
+    : QObject(watched), handler_(std::move(handler)), menuAction_(menuAction)
 {
     watched->installEventFilter(this);
 }
 
 bool KeyPressHook::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::ShortcutOverride && menuAction_) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (QKeySequence(key->keyCombination()) == menuAction_->shortcut()) {
+            event->ignore();  // not the widget's: the menu's shortcut runs
+            return true;
+        }
+    } else if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (!key->text().isEmpty()) {
             int keyAscii = key->text().at(0).unicode();

@@ -5,59 +5,33 @@
 // handler that may drop them, and the blocks of the board.
 
 #include <QComboBox>
-#include <QFrame>
-#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QObject>
 #include <QPixmap>
 #include <functional>
 
+class QAction;
+
 namespace shell {
 
-// A label that reports a click (press and release on it) and keeps its
-// clicks from reaching the frame under it.
-class ClickLabel : public QLabel {
+// Reports a click on a control itself, as the Click events of the design
+// mean it: a press and a release on the control, not on one of its
+// children, the release inside the control.  The control takes the press,
+// so a click on a label inside a frame is the label's alone.
+class ClickWatcher : public QObject {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    // Watches `control` for as long as the control lives.
+    explicit ClickWatcher(QWidget* control);
 signals:
     void clicked();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};
-
-// A frame that reports a click on itself; clicks on its children do not count.
-class ClickFrame : public QFrame {
-    Q_OBJECT
-public:
-    using QFrame::QFrame;
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool pressed_ = false;
-};
-
-// A captioned frame that reports a click on itself (not on its children).
-class ClickGroupBox : public QGroupBox {
-    Q_OBJECT
-public:
-    using QGroupBox::QGroupBox;
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
+    QWidget* control_;
     bool pressed_ = false;
 };
 
@@ -84,18 +58,21 @@ public:
 
 // Hands every key that produces a character to a handler as its character
 // code, before the watched widget sees it.  The handler sets the code to 0
-// to drop the key.
+// to drop the key.  The shortcut of `menuAction`, when given, stays the
+// menu's even where the widget has a meaning of its own for it (Ctrl+V is
+// "Vaihda pelaajaa", not a text box's paste).
 class KeyPressHook : public QObject {
     Q_OBJECT
 public:
     using Handler = std::function<void(int& keyAscii)>;
-    KeyPressHook(QObject* watched, Handler handler);
+    KeyPressHook(QObject* watched, Handler handler, const QAction* menuAction = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Handler handler_;
+    const QAction* menuAction_;
 };
 
 // The Windows key code the block handlers expect for a Qt key: 37-40 for the
