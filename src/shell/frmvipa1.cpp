@@ -48,11 +48,14 @@ QLabel* counterLabel(QWidget* parent, const QString& text, QRect geometry)
     return l;
 }
 
+// UUSI and TAUKO: like OK on the panel, a button with the focus is pressed
+// by Enter as well as by the space bar.
 QPushButton* button(QWidget* parent, const QString& text, QRect geometry)
 {
     auto* b = new QPushButton(text, parent);
     b->setGeometry(geometry);
     b->setFont(sansSerif(8.25));
+    b->setAutoDefault(true);
     return b;
 }
 

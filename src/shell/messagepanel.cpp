@@ -48,6 +48,8 @@ MessagePanel::MessagePanel(QWidget* parent)
 
     cmdOK->setGeometry(kBorder + 304, kBorder + 256, 49, 25);
     cmdOK->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    // The intro gives OK the focus: Enter then presses it, as the space bar does.
+    cmdOK->setAutoDefault(true);
 
     List2->setGeometry(kBorder + 24, kBorder + 152, 177, 116);
     List2->setSortingEnabled(true);

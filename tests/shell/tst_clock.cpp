@@ -141,11 +141,27 @@ private slots:
         QCOMPARE(w().game.startTime, start);
     }
 
+    // OK has the focus on the intro, so the keyboard takes it away as a
+    // click does: Enter as well as the space bar.
+    void okOnTheIntroAsksForTheName_data()
+    {
+        QTest::addColumn<int>("key");  // 0: a click
+        QTest::newRow("click") << 0;
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("space") << int(Qt::Key_Space);
+    }
+
     void okOnTheIntroAsksForTheName()
     {
+        QFETCH(int, key);
         closeSplash(Wait::Exposed);
         QVERIFY(w().Timer2->isActive());
-        QTest::mouseClick(w().cmdOK, Qt::LeftButton);
+        QCOMPARE(w().focusWidget(), w().cmdOK);
+        if (key == 0)
+            QTest::mouseClick(w().cmdOK, Qt::LeftButton);
+        else
+            QTest::keyClick(w().cmdOK, Qt::Key(key));
         QVERIFY(w().Tulos->isHidden());
         QVERIFY(!w().cboNimi->isHidden());
         QVERIFY(w().focusWidget() == w().cboNimi || w().focusWidget() == w().cboNimi->lineEdit());
