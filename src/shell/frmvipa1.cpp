@@ -402,6 +402,8 @@ void frmVipa1::Pala_KeyUp(int Index, int, int)
 
 void frmVipa1::cmdUusi_Click()
 {
+    if (exitGlideRunning())
+        return;  // the reset after the win would undo it
     game.newGame();
     Timer1->stop();
     lblSkpl->setText(QStringLiteral("0"));

@@ -155,6 +155,9 @@ public:
     // The demonstration is running: its frame is shown, a step is pending or
     // one of its glides is under way (the win's glide does not count).
     bool demoRunning() const;
+    // The won game's big block gliding out through the gate: the commands
+    // that would start or load another game wait until the result is up.
+    bool exitGlideRunning() const;
     // Stops the demonstration for good from outside (keys in the name and
     // password boxes, the name list, change player, the Top Ten): a running
     // one ends as a click on its frame ends it, a pending start is cancelled.

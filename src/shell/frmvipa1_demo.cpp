@@ -204,7 +204,7 @@ void frmVipa1::mnuSA_Click()
 {
     // The win's glide is short and ends in the reset that shows the result:
     // it is not cut off for the demonstration.
-    if (Timer4->isActive() && demoStep == kAfterWinStep)
+    if (exitGlideRunning())
         return;
     panelMode = 0;
     demoStep = 0;
@@ -244,6 +244,11 @@ void frmVipa1::demoOutsideStop()
         Frame1_Click();
     else
         Timer3->stop();  // a pending start, nothing on the board yet
+}
+
+bool frmVipa1::exitGlideRunning() const
+{
+    return Timer4->isActive() && demoStep == kAfterWinStep;
 }
 
 void frmVipa1::startExitGlide()

@@ -143,6 +143,8 @@ void frmVipa1::txtNimi_KeyPress(int& keyAscii)
 
 void frmVipa1::mnuVP_Click()
 {
+    if (exitGlideRunning())
+        return;  // the reset after the win would undo it
     demoOutsideStop();
     Frame1->hide();
     // The next player starts from the start layout with a clock of their

@@ -115,6 +115,8 @@ void frmVipa1::points()
 
 void frmVipa1::mnuTT_Click()
 {
+    if (exitGlideRunning())
+        return;  // the reset after the win would undo it
     demoOutsideStop();
     Frame1->hide();
     const records::TopTen list = records::topTen(platform.dataDir);
@@ -176,6 +178,8 @@ void frmVipa1::mnuTT_Click()
 
 void frmVipa1::mnuOT_Click()
 {
+    if (exitGlideRunning())
+        return;  // the reset after the win would undo it
     // Reading, listing and pruning happen together: a player with more than
     // ten results loses the lowest one, and a failed pruning leaves the file
     // as it was.

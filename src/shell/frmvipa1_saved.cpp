@@ -148,6 +148,8 @@ bool frmVipa1::Form_Unload()
 
 void frmVipa1::mnuAvaa_Click()
 {
+    if (exitGlideRunning())
+        return;  // the reset after the win would undo it
     List1->clear();
     const records::SavedGameList list = records::listSavedGames(platform.dataDir, playerName);
     for (const records::SavedGameEntry& entry : list.entries) {
@@ -166,6 +168,8 @@ void frmVipa1::mnuAvaa_Click()
 
 void frmVipa1::List1_Click()
 {
+    if (exitGlideRunning())
+        return;  // the reset after the win would undo it
     const QListWidgetItem* item = List1->currentItem();
     if (!item)
         return;

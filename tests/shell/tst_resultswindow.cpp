@@ -135,6 +135,51 @@ private slots:
         QVERIFY(w().Tulos->isHidden());
     }
 
+    // While the big block glides out, the commands that would start or load
+    // another game, or draw over the result, do nothing: the reset after the
+    // win would undo them.
+    void commandsWaitDuringTheExitGlide_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char* c : {"UUSI", "Vaihda pelaajaa", "Avaa", "Top Ten", "Omat tulokset", "Siirtoanimaatio"})
+            QTest::newRow(c) << QString::fromUtf8(c);
+    }
+
+    void commandsWaitDuringTheExitGlide()
+    {
+        QFETCH(QString, command);
+        openBoard(Wait::Exposed);
+        w().playerName = QStringLiteral("Anna");
+        setUpGame(kOneMoveFromTheGoal, 56, 83.4f);
+        drag(9, QPoint(0, 60));
+        QVERIFY(w().exitGlideRunning());
+
+        if (command == "UUSI")
+            w().cmdUusi_Click();
+        else if (command == "Vaihda pelaajaa")
+            w().mnuVP->trigger();
+        else if (command == "Avaa")
+            w().mnuAvaa->trigger();
+        else if (command == "Top Ten")
+            w().mnuTT->trigger();
+        else if (command == "Omat tulokset")
+            w().mnuOT->trigger();
+        else
+            w().mnuSA->trigger();
+
+        QVERIFY(w().exitGlideRunning());
+        QVERIFY(!w().game.board.boardEnabled);
+        QCOMPARE(w().game.hist.moveCount, 57);
+        QVERIFY(w().Tulos->isHidden());
+        QVERIFY(w().cboNimi->isHidden());
+        QVERIFY(sp_->dialogs.shown.isEmpty());
+        while (w().Timer4->isActive())
+            w().Timer4_Timer();
+        QCOMPARE(w().panelMode, 2);
+        QVERIFY(!w().Tulos->isHidden());
+        QCOMPARE(pixel(w().Tulos->innerWidth() - 1, 0), QColor(60, 80, 255));
+    }
+
     // A results file that takes no record: the winning move is taken back,
     // the player told, and the game goes on.
     void unwritableResultsTakeTheMoveBack()
