@@ -1,5 +1,7 @@
 #include "shell/frmvipa1.h"
 
+#include <QCoreApplication>
+
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
@@ -80,6 +82,7 @@ frmVipa1::frmVipa1(const Platform& platform_, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmVipa1"));
     setWindowTitle(QStringLiteral("Tolvakokeilu"));
+    showSplash();
     buildControls();
     buildMenus();
     connectHandlers();
@@ -242,16 +245,23 @@ void frmVipa1::connectHandlers()
 
 // ---- Start-up, resize, intro -----------------------------------------------
 
-void frmVipa1::Form_Load()
+void frmVipa1::showSplash()
 {
-    // The splash covers the preparation; this window stays hidden until the
-    // splash goes.
+    // The splash comes up before anything else is built and covers the
+    // preparation; this window stays hidden until the splash goes.  Handing
+    // the request to the window system at once puts it on the screen while
+    // the controls, faces and frame are still being made.
     splash = std::make_unique<frmSplash>();
     connect(splash.get(), &frmSplash::unloaded, this, &frmVipa1::splashUnloaded);
     splash->show();
     splash->raise();
     splash->activateWindow();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
+void frmVipa1::Form_Load()
+{
+    // The splash is already up (showSplash, first thing in the constructor).
     FacePainter painter;  // prepares the emboss offsets
     game.load();          // the home position of every block
     for (int i = 0; i < board::kPieces; ++i) {

@@ -102,6 +102,7 @@ public:
     QImage icon;
 
     // ---- Start-up, resize, intro ------------------------------------------
+    void showSplash();
     void Form_Load();
     void Form_Resize();
     void terve();
