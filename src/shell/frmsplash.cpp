@@ -1,6 +1,7 @@
 #include "shell/frmsplash.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,7 +42,7 @@ AutoSizeLabel* autoLabel(QWidget* parent, const QString& text, QRect geometry, c
 
 }  // namespace
 
-frmSplash::frmSplash(QWidget* parent)
+frmSplash::frmSplash(QWidget* parent, Show when)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
@@ -49,6 +50,11 @@ frmSplash::frmSplash(QWidget* parent)
     setFixedSize(492, 283);
     move(121, 114);
     setFocusPolicy(Qt::StrongFocus);
+    if (when == Show::AtOnce) {
+        show();
+        // Hands the window to the window system now, not at the event loop.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
 
     Frame1 = new QFrame(this);
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -79,6 +85,9 @@ frmSplash::frmSplash(QWidget* parent)
                             .arg(TOLVA_VERSION_MAJOR)
                             .arg(TOLVA_VERSION_MINOR)
                             .arg(TOLVA_VERSION_PATCH));
+
+    if (when == Show::AtOnce)
+        Frame1->show();  // made after the window was shown, with all it holds
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(8000);

@@ -18,8 +18,13 @@ class AutoSizeLabel;
 class frmSplash : public QWidget {
     Q_OBJECT
 public:
+    // When the splash should reach the screen.  The program puts the bare
+    // window up first and fills it after: the labels' fonts take longer to
+    // load than the window itself, and the player should see the splash at once.
+    enum class Show { Later, AtOnce };
+
     // Form_Load: builds the window and starts its 8 s timer.
-    explicit frmSplash(QWidget* parent = nullptr);
+    explicit frmSplash(QWidget* parent = nullptr, Show when = Show::Later);
     // The logo: the program's icon picture.
     void setLogo(const QImage& logo);
 

@@ -1,6 +1,5 @@
 #include "shell/frmvipa1.h"
 
-#include <QCoreApplication>
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -248,15 +247,11 @@ void frmVipa1::connectHandlers()
 void frmVipa1::showSplash()
 {
     // The splash comes up before anything else is built and covers the
-    // preparation; this window stays hidden until the splash goes.  Handing
-    // the request to the window system at once puts it on the screen while
-    // the controls, faces and frame are still being made.
-    splash = std::make_unique<frmSplash>();
+    // preparation; this window stays hidden until the splash goes.
+    splash = std::make_unique<frmSplash>(nullptr, frmSplash::Show::AtOnce);
     connect(splash.get(), &frmSplash::unloaded, this, &frmVipa1::splashUnloaded);
-    splash->show();
     splash->raise();
     splash->activateWindow();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void frmVipa1::Form_Load()
