@@ -206,6 +206,7 @@ void frmVipa1::buildMenus()
     mnuOhje = menuBar()->addMenu(QStringLiteral("Ohje"));
     mnuHTM = mnuOhje->addAction(QStringLiteral("HTML-ohje"));
     mnuSA = mnuOhje->addAction(QStringLiteral("Siirtoanimaatio"));
+    buildHintMenu();
 }
 
 void frmVipa1::connectHandlers()
@@ -342,7 +343,7 @@ void frmVipa1::closeEvent(QCloseEvent* event)
 
 bool frmVipa1::blockInputAllowed() const
 {
-    return game.board.boardEnabled && !demoPressSwallowed;
+    return game.board.boardEnabled && !demoPressSwallowed && !hintGliding;
 }
 
 void frmVipa1::placeBlocks()
@@ -356,10 +357,15 @@ void frmVipa1::placeBlocks()
 
 void frmVipa1::Pala_MouseDown(int Index, int, int, float X, float Y)
 {
+    if (hintGliding) {
+        demoPressSwallowed = true;  // the hinted drag has the blocks
+        return;
+    }
     if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
         return;
     if (demoTakesPress())
         return;  // it stopped the demonstration
+    hideHintCount();
     // The press grabs the block that the latest pointer movement named.  A
     // pointer always moves onto a block before it presses it, but Qt does
     // not promise that event (a block may have been moved under a still
@@ -393,6 +399,7 @@ void frmVipa1::Pala_KeyDown(int Index, int KeyCode, int)
 {
     if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
         return;
+    hideHintCount();
     game.keyDown(KeyCode);  // F1 comes back as helpRequested
     placeBlocks();
 }
@@ -410,6 +417,7 @@ void frmVipa1::cmdUusi_Click()
     if (exitGlideRunning())
         return;  // the reset after the win would undo it
     game.newGame();
+    gameUnhelped();
     Timer1->stop();
     lblSkpl->setText(QStringLiteral("0"));
     lblAsek->setText(QStringLiteral("0"));

@@ -15,6 +15,7 @@
 //   frmvipa1_names.cpp    the name list
 //   frmvipa1_saved.cpp    saved games and closing
 //   frmvipa1_results.cpp  win scoring, Top Ten, own results
+//   frmvipa1_hints.cpp    hints and the solution
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -29,8 +30,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "board/game.h"
+#include "board/glides.h"
+#include "board/solver.h"
 #include "records/savedgame.h"
 #include "shell/platform/platform.h"
 
@@ -93,6 +97,8 @@ public:
     QMenu* mnuOhje;
     QAction* mnuHTM;
     QAction* mnuSA;
+    QAction* mnuVihje;
+    QAction* mnuRatkaise;
 
     std::unique_ptr<frmSplash> splash;
 
@@ -169,8 +175,43 @@ public:
     // A press on a block: cancels a pending automatic start, and while the
     // demonstration runs stops it and takes the press (true: grab nothing).
     bool demoTakesPress();
-    // The press that stopped the demonstration drags nothing until released.
+    // The press that stopped the demonstration, or that came while a hinted
+    // drag had the blocks, drags nothing until released.
     bool demoPressSwallowed = false;
+
+    // ---- Hints and the solution (frmvipa1_hints.cpp) -----------------------
+    board::Solver solver;
+    // A hint or the solution has been used in this game: its win is not recorded.
+    bool helped = false;
+    // Vihje: the next drag of a shortest way to a win, played as a drag.
+    void mnuVihje_Click();
+    // Ratkaise: such drags one after another until the win, or until a
+    // click on the board, a key or a menu command.
+    void mnuRatkaise_Click();
+    // A player could drag a block now: blocks and board enabled, no panel,
+    // pause, demonstration, list or glide on the screen, no drag under way.
+    bool hintAllowed() const;
+    // The glides of a hinted drag are under way.
+    bool hintGliding = false;
+    // Ratkaise plays on, and whether it has been asked to stop.
+    bool solving = false;
+    bool solveStopAsked = false;
+    // A glide of a hinted drag has ended (from the animator).
+    void hintGlideEnded();
+    // A command comes: the hinted drag under way is finished at once, so the
+    // command finds the game settled, and the solution stops.
+    void settleHint();
+    // A new game, or one continued, has had no help (UUSI, a continued
+    // game, a change of player, the reset after a win).
+    void gameUnhelped();
+    // The instruction label tells how many drags remain; the player's next
+    // grab or stepping key takes it away.
+    void hideHintCount();
+    // The win of a helped game tells, once its result is up, that it is not recorded.
+    bool helpedWinUntold = false;
+    void tellHelpedWin();
+    // The pause between two drags of the solution.
+    QTimer* hintPause = nullptr;
 
     // ---- Player login (frmvipa1_login.cpp) --------------------------------
     QString playerName;
@@ -228,6 +269,17 @@ private:
     void buildControls();
     void buildMenus();
     void connectHandlers();
+    // Vihje and Ratkaise in the Help menu, and what stops the solution.
+    void buildHintMenu();
+    void playHint();
+    void nextHintGlide();
+    void stopSolving();
+    std::vector<board::Glide> hintGlides_;
+    std::size_t hintGlideNext_ = 0;
+    int hintDragsLeft_ = 0;        // after the hinted drag
+    int animIntervalBefore_ = 20;  // the animator's interval, given back after a hint
+    bool hintCountShown_ = false;
+    QObject* solveWatcher_ = nullptr;
 };
 
 }  // namespace shell

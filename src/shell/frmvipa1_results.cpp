@@ -95,12 +95,16 @@ void frmVipa1::points()
 
     // The result is written first: a results file that takes no record
     // takes the winning move back (the move commit's failure path), and the
-    // game goes on as before the move, its clock still running.
-    const records::ResultRecord result =
-        records::makeResult(playerName, moves, saveTime, records::toOleDate(platform.clock.now()));
-    const QString failure = records::appendResult(platform.dataDir, result);
-    if (!failure.isEmpty())
-        throw std::runtime_error(failure.toStdString());
+    // game goes on as before the move, its clock still running.  A game won
+    // with hints or the solution is not recorded; its result panel tells it.
+    if (!helped) {
+        const records::ResultRecord result =
+            records::makeResult(playerName, moves, saveTime, records::toOleDate(platform.clock.now()));
+        const QString failure = records::appendResult(platform.dataDir, result);
+        if (!failure.isEmpty())
+            throw std::runtime_error(failure.toStdString());
+    }
+    helpedWinUntold = helped;
 
     Timer1->stop();
     module.saveTime = saveTime;
