@@ -1,5 +1,7 @@
 #include "board/dragmoves.h"
 
+#include <bit>
+
 
 namespace board {
 
@@ -19,6 +21,24 @@ bool onCell(int coordinate)
 {
     return coordinate % kCell == 0;
 }
+
+// A block's cell as a number 0..19, for a block standing on the board.
+int cellIndexAt(int left, int top)
+{
+    return left / kCell + kCols * (top / kCell);
+}
+
+// The key of a position on the board: every block's cell as one digit of
+// a number in base 20, block 0 first.
+constexpr std::array<std::uint64_t, kPieces> kWherePlace = [] {
+    std::array<std::uint64_t, kPieces> place{};
+    std::uint64_t p = 1;
+    for (int i = kPieces - 1; i >= 0; --i) {
+        place[i] = p;
+        p *= kCols * kRows;
+    }
+    return place;
+}();
 
 // FNV-1a over a few small numbers.
 class Hash {
@@ -144,37 +164,40 @@ Gesture DragMoves::gestureTo(const std::array<Gesture, kMaxStarts>& starts, int 
 void DragMoves::release(const std::array<Gesture, kMaxStarts>& starts, int reached)
 {
     const Board& b = scratch_.board;
-    const int piece = starts[0].piece;
+    // Only the grabbed block and its chain have moved.
     bool moved = false;
     bool inside = true;
-    auto check = [&](int i) {
+    std::uint64_t where = baseWhere_;
+    for (unsigned movers = movers_; movers != 0; movers &= movers - 1) {
+        const int i = std::countr_zero(movers);
+        // Between cells, a state snaps back to one met on the cells.
         if (!onCell(b.left[i]) || !onCell(b.top[i]))
-            return false;
-        moved = moved || b.left[i] != base_.left[i] || b.top[i] != base_.top[i];
+            return;
+        if (b.left[i] == base_.left[i] && b.top[i] == base_.top[i])
+            continue;
+        moved = true;
         inside = inside && b.left[i] >= 0 && b.left[i] + widthUnits(i) <= kCols * kCell && b.top[i] >= 0 &&
                  b.top[i] + heightUnits(i) <= kRows * kCell;
-        return true;
-    };
-    // Between cells, a state snaps back to one met on the cells.
-    if (!check(piece))
-        return;
-    for (int k = 0; k < analysed_.chainLen; ++k)
-        if (!check(analysed_.chainPiece[k]))
-            return;
+        where += kWherePlace[i] * static_cast<std::uint64_t>(cellIndexAt(b.left[i], b.top[i]) -
+                                                             cellIndexAt(base_.left[i], base_.top[i]));
+    }
     if (!moved)
         return;  // nothing to commit
-
-    Hash where;
-    for (int i = 0; i < kPieces; ++i) {
-        where.mix(b.left[i]);
-        where.mix(b.top[i]);
+    // Where the blocks stand, as a key: exactly, while all are on the board.
+    if (!inside) {
+        Hash h;
+        for (int i = 0; i < kPieces; ++i) {
+            h.mix(b.left[i]);
+            h.mix(b.top[i]);
+        }
+        where = h.value() | (std::uint64_t{1} << 63);
     }
     int start = reached;
     while (reached_[start].from >= 0)
         start = reached_[start].from;
     const int length = starts[reached_[start].start].length + reached_[reached].events;
     for (int k = 0; k < releasedCount_; ++k) {
-        if (released_[k].where != where.value())
+        if (released_[k].where != where)
             continue;
         // Released like this before: only a shorter gesture is news.
         const int f = released_[k].found;
@@ -184,14 +207,17 @@ void DragMoves::release(const std::array<Gesture, kMaxStarts>& starts, int reach
     }
 
     bool kept;
+    Placement after;
     if (inside) {
         // Every block stands on a cell within the board, where the commit's
         // snap leaves it: the commit keeps the move exactly when tila's
         // rebuild of the grid takes the position.
-        kept = rebuildGrid(scratch_.board);
+        probe_.left = b.left;
+        probe_.top = b.top;
+        kept = rebuildGrid(probe_);
         for (int i = 0; i < kPieces; ++i) {
-            scratch_.board.pieceCol[i] = static_cast<std::uint8_t>(b.left[i] / kCell);
-            scratch_.board.pieceRow[i] = static_cast<std::uint8_t>(b.top[i] / kCell);
+            after.col[i] = static_cast<std::uint8_t>(b.left[i] / kCell);
+            after.row[i] = static_cast<std::uint8_t>(b.top[i] / kCell);
         }
     } else {
         // A block pushed past the edge: the commit itself, whose snap puts
@@ -200,11 +226,14 @@ void DragMoves::release(const std::array<Gesture, kMaxStarts>& starts, int reach
         scratch_.hist.historyPos = 0;
         scratch_.mouseUp();
         kept = scratch_.hist.moveCount == 1;
+        after = placementOf(scratch_.board);
+        // Back to the position the moves start from, and to this state.
+        scratch_.board = base_;
+        restore(reached_[reached].state);
     }
     // The move stands, or the commit takes an impossible position back.
     int f = -1;
     if (kept) {
-        const Placement after = placementOf(scratch_.board);
         f = 0;
         while (f < foundCount_ && !(found_[f].after == after))
             ++f;
@@ -216,13 +245,7 @@ void DragMoves::release(const std::array<Gesture, kMaxStarts>& starts, int reach
             f = -1;
     }
     if (releasedCount_ < kMaxReleased)
-        released_[releasedCount_++] = {where.value(), f};
-    // The commit rebuilt the grid and recorded the position: back to the
-    // position the moves start from, and to the state of this drag.
-    scratch_.board = base_;
-    restore(reached_[reached].state);
-    scratch_.hist.moveCount = 0;
-    scratch_.hist.historyPos = 0;
+        released_[releasedCount_++] = {where, f};
 }
 
 void DragMoves::walk(int piece, const Snapshot& pressed, const std::array<Gesture, kMaxStarts>& starts,
@@ -252,6 +275,9 @@ void DragMoves::walk(int piece, const Snapshot& pressed, const std::array<Gestur
             for (int e = first; e < starts[k].length; ++e)
                 event(piece, starts[k].path[e]);
             analysed_ = scratch_.drag;
+            movers_ = 1u << piece;
+            for (int c = 0; c < analysed_.chainLen; ++c)
+                movers_ |= 1u << analysed_.chainPiece[c];
         }
         if (scratch_.drag.dragDir != DirNone)
             reach(-1, k, starts[k].path[starts[k].length - 1]);
@@ -323,6 +349,10 @@ void DragMoves::forEach(const Placement& from, const std::function<void(const Dr
     // Entry 0 is where a commit that is refused steps back to.
     setPosition(scratch_, from);
     base_ = scratch_.board;
+    probe_ = base_;
+    baseWhere_ = 0;
+    for (int i = 0; i < kPieces; ++i)
+        baseWhere_ += kWherePlace[i] * static_cast<std::uint64_t>(cellIndexAt(base_.left[i], base_.top[i]));
     foundCount_ = 0;
     releasedCount_ = 0;
 
@@ -348,7 +378,9 @@ void DragMoves::forEach(const Placement& from, const std::function<void(const Dr
             if (!emptyCellAhead(base_, horizontal, line, horizontal ? from.col[piece] : from.row[piece],
                                 toward.x + toward.y))
                 continue;
-            scratch_.board = base_;
+            // Only where the blocks stand changes before a release.
+            scratch_.board.left = base_.left;
+            scratch_.board.top = base_.top;
             scratch_.drag = DragState{};
             press(piece);
             const Snapshot pressed = save();
@@ -363,11 +395,17 @@ void DragMoves::forEach(const Placement& from, const std::function<void(const Dr
                 if (d.gapCount == 0)
                     continue;
                 // The direction shown at once, or when the block can jump
-                // to a cell ahead of it.
+                // to a cell ahead of it.  A jump differs from a walk only
+                // where the chain has a block ahead to jump past.
                 int n = 0;
                 starts[n++] = pull;
-                const int room = toward.x + toward.y > 0 ? d.dragMax - (horizontal ? d.downLeft : d.downTop)
-                                                        : (horizontal ? d.downLeft : d.downTop) - d.dragMin;
+                const int ahead = toward.x + toward.y;
+                bool chainAhead = false;
+                for (int k = 0; k < d.chainLen; ++k)
+                    chainAhead = chainAhead || d.chainOffset[k] * ahead > 0;
+                const int room = !chainAhead ? 0
+                                 : ahead > 0 ? d.dragMax - (horizontal ? d.downLeft : d.downTop)
+                                             : (horizontal ? d.downLeft : d.downTop) - d.dragMin;
                 for (int jump = kCell; jump <= room; jump += kCell) {
                     starts[n] = Gesture{};
                     starts[n].piece = static_cast<std::uint8_t>(piece);

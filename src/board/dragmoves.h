@@ -127,13 +127,16 @@ private:
     std::uint64_t stateKey(int piece) const;
 
     Game scratch_;
-    Board base_;  // the position the moves start from
+    Board base_;   // the position the moves start from
+    Board probe_;  // where a release's position is tried
     float pressAtX_ = 0;  // the press point on the board
     float pressAtY_ = 0;
     // The drag state as the analysis left it, with the whole chain: only the
     // grabbed block and these blocks move during the drag (a corner turn
     // empties the chain, and the blocks it pushed stay where they are).
     DragState analysed_{};
+    unsigned movers_ = 0;             // those blocks, as bits
+    std::uint64_t baseWhere_ = 0;     // the key of where the blocks stand at the press
 
     // Positions already released from, by a hash of where the blocks stand,
     // with the move they made (-1: none).

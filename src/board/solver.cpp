@@ -1,6 +1,7 @@
 #include "board/solver.h"
 
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 namespace board {
@@ -134,18 +135,35 @@ void Solver::build()
         findOrAdd(classKey(r));
     root_.assign(keys_.size(), 1);
 
-    // Forward: every class reachable from the roots, and its drags.  A drag
-    // that brings the big block to the gate ends the game, so nothing goes
-    // on from there (unless the question is asked there).
+    // Forward: every class reachable from the roots, and its drags, breadth
+    // first, one depth at a time.  Finding the drags is nearly all the work:
+    // where the machine has a second processor, a helper thread takes half
+    // of each depth, and what both found is entered in order afterwards.
     std::vector<std::uint32_t> first{0};
     std::vector<std::uint32_t> next;
-    for (std::size_t e = 0; e < keys_.size(); ++e) {
-        const bool asked = e < root_.size() && root_[e] != 0;
-        if (!wonKey(keys_[e]) || asked) {
-            moves_.forEach(fromClassKey(keys_[e]),
-                           [&](const DragMove& m) { next.push_back(findOrAdd(classKey(m.after))); });
+    const bool helped = std::thread::hardware_concurrency() > 1;
+    Found mine;
+    Found theirs;
+    for (std::size_t done = 0; done < keys_.size();) {
+        const std::size_t end = keys_.size();
+        const std::size_t half = helped && end - done >= kShared ? done + (end - done) / 2 : end;
+        std::thread helper;
+        if (half < end)
+            helper = std::thread([&] { findDrags(helperMoves_, half, end, theirs); });
+        findDrags(moves_, done, half, mine);
+        if (helper.joinable())
+            helper.join();
+        for (const Found* f : {&mine, &theirs}) {
+            if (f == &theirs && half == end)
+                break;
+            std::size_t k = 0;
+            for (const std::uint32_t count : f->counts) {
+                for (std::uint32_t c = 0; c < count; ++c)
+                    next.push_back(findOrAdd(f->keys[k++]));
+                first.push_back(static_cast<std::uint32_t>(next.size()));
+            }
         }
-        first.push_back(static_cast<std::uint32_t>(next.size()));
+        done = end;
     }
     const std::size_t n = keys_.size();
     root_.resize(n, 0);
@@ -191,6 +209,21 @@ void Solver::build()
     keys_.shrink_to_fit();
     drags_.shrink_to_fit();
     root_.shrink_to_fit();
+}
+
+void Solver::findDrags(DragMoves& moves, std::size_t from, std::size_t to, Found& found) const
+{
+    found.keys.clear();
+    found.counts.clear();
+    for (std::size_t e = from; e < to; ++e) {
+        const std::size_t before = found.keys.size();
+        // A drag that brings the big block to the gate ends the game, so
+        // nothing goes on from there (unless the question is asked there).
+        const bool asked = e < root_.size() && root_[e] != 0;
+        if (!wonKey(keys_[e]) || asked)
+            moves.forEach(fromClassKey(keys_[e]), [&](const DragMove& m) { found.keys.push_back(classKey(m.after)); });
+        found.counts.push_back(static_cast<std::uint32_t>(found.keys.size() - before));
+    }
 }
 
 std::uint32_t Solver::entryFor(const Placement& at)

@@ -48,6 +48,15 @@ public:
 
 private:
     static constexpr std::uint16_t kUnknown = 0xFFFF;
+    // A depth of the search smaller than this is not shared with a helper.
+    static constexpr std::size_t kShared = 64;
+    // The drags found from a run of classes: the classes they lead to, and
+    // how many of them each class has.
+    struct Found {
+        std::vector<ClassKey> keys;
+        std::vector<std::uint32_t> counts;
+    };
+    void findDrags(DragMoves& moves, std::size_t from, std::size_t to, Found& found) const;
     // The table's entry for `at`, built or rebuilt first when the table
     // does not know it yet.
     std::uint32_t entryFor(const Placement& at);
@@ -57,6 +66,7 @@ private:
     void grow();
 
     DragMoves moves_;
+    DragMoves helperMoves_;  // the helper thread's
     std::vector<Placement> roots_;
     std::vector<ClassKey> keys_;        // entry -> class
     std::vector<std::uint16_t> drags_;  // entry -> least drags to a win
