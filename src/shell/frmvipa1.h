@@ -278,7 +278,7 @@ private:
     std::size_t hintGlideNext_ = 0;
     int hintDragsLeft_ = 0;        // after the hinted drag
     int animIntervalBefore_ = 20;  // the animator's interval, given back after a hint
-    bool hintCountShown_ = false;
+    QString hintCount_;  // what the instruction label says of the drags left, while it says it
     QObject* solveWatcher_ = nullptr;
 };
 

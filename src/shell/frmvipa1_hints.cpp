@@ -190,7 +190,7 @@ void frmVipa1::hintGlideEnded()
     }
     lblOhje->setText(dragsLeftText(hintDragsLeft_));
     lblOhje->show();
-    hintCountShown_ = true;
+    hintCount_ = lblOhje->text();
     if (solving && !solveStopAsked)
         hintPause->start();
     else
@@ -222,10 +222,11 @@ void frmVipa1::gameUnhelped()
 
 void frmVipa1::hideHintCount()
 {
-    if (!hintCountShown_)
-        return;
-    hintCountShown_ = false;
-    lblOhje->hide();
+    // Only while the label still tells the count: the login may have put
+    // its own text there since.
+    if (!hintCount_.isEmpty() && lblOhje->text() == hintCount_)
+        lblOhje->hide();
+    hintCount_.clear();
 }
 
 }  // namespace shell
