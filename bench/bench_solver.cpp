@@ -53,19 +53,8 @@ std::vector<Placement> randomPositions(int count)
     std::mt19937 rng(77);
     DragMoves moves;
     std::vector<Placement> found;
-    while (int(found.size()) < count) {
-        Placement p = startPlacement();
-        const int drags = int(rng() % 120);
-        for (int k = 0; k < drags; ++k) {
-            std::vector<Placement> next;
-            moves.forEach(p, [&](const DragMove& m) {
-                if (!isWon(m.after))
-                    next.push_back(m.after);
-            });
-            p = next[rng() % next.size()];
-        }
-        found.push_back(p);
-    }
+    while (int(found.size()) < count)
+        found.push_back(afterRandomDrags(moves, startPlacement(), int(rng() % 120), rng));
     return found;
 }
 

@@ -1,6 +1,7 @@
 #include "board/dragmoves.h"
 
 #include <bit>
+#include <vector>
 
 
 namespace board {
@@ -432,6 +433,22 @@ void DragMoves::forEach(const Placement& from, const std::function<void(const Dr
     }
     for (int k = 0; k < foundCount_; ++k)
         found(found_[k]);
+}
+
+Placement afterRandomDrags(DragMoves& moves, Placement from, int drags, std::mt19937& random)
+{
+    std::vector<Placement> next;
+    for (int k = 0; k < drags; ++k) {
+        next.clear();
+        moves.forEach(from, [&next](const DragMove& m) {
+            if (!isWon(m.after))
+                next.push_back(m.after);
+        });
+        if (next.empty())
+            break;
+        from = next[random() % next.size()];
+    }
+    return from;
 }
 
 }  // namespace board

@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <random>
 
 #include "board/board.h"
 #include "board/game.h"
@@ -155,5 +156,9 @@ private:
     std::array<Reached, kMaxStates> reached_{};
     std::array<std::uint64_t, kMaxStates> seen_{};
 };
+
+// Where `drags` drags chosen at random lead from `from`, never into a win:
+// how tests and benchmarks pick positions a game can reach.
+Placement afterRandomDrags(DragMoves& moves, Placement from, int drags, std::mt19937& random);
 
 }  // namespace board

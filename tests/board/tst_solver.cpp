@@ -73,16 +73,7 @@ std::vector<Placement> positions(const QString& source, int count)
     while (int(found.size()) < count) {
         Placement p = startPlacement();
         if (source == QLatin1String("reachable")) {
-            const int drags = int(rng() % 100);
-            for (int k = 0; k < drags; ++k) {
-                std::vector<Placement> next;
-                moves.forEach(p, [&](const DragMove& m) {
-                    if (!isWon(m.after))
-                        next.push_back(m.after);
-                });
-                p = next[rng() % next.size()];
-            }
-            found.push_back(p);
+            found.push_back(afterRandomDrags(moves, p, int(rng() % 100), rng));
             continue;
         }
         Board b;
