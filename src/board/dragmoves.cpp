@@ -3,7 +3,6 @@
 #include <bit>
 #include <vector>
 
-
 namespace board {
 
 namespace {
