@@ -15,13 +15,16 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The game alone: a newcomer's first `make run` waits for no test.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tolvakokeilu
 	./$(BUILD)/tolvakokeilu
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tolvakokeilu benchmarks
 	@scripts/setup bench
 	@scripts/bench $(BUILD)
 
