@@ -180,6 +180,7 @@ void frmVipa1::buildControls()
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
+    Timer1->setTimerType(Qt::PreciseTimer);  // a coarse timer may tick early
     Timer2 = new QTimer(this);
     Timer2->setInterval(10000);
     Timer3 = new QTimer(this);
@@ -366,6 +367,10 @@ void frmVipa1::Pala_MouseDown(int Index, int, int, float X, float Y)
     // pointer), so the press names its own block first.
     game.mouseMove(Index, 0, X, Y);
     game.mouseDown(X, Y);
+    // The first grab starts the game's time, a grab after continuing may
+    // lift it: the next tick follows the new start.
+    if (Timer1->isActive())
+        armClockTick();
     placeBlocks();
 }
 

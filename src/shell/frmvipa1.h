@@ -128,6 +128,10 @@ public:
     // What OK on the panel does: 0 intro, 1 pause, 2 after a win, 3 a list.
     std::uint8_t panelMode = 0;
     void Timer1_Timer();
+    // Arms Timer1 for the moment just after the game's next whole second, so
+    // that each tick shows the second it follows.  Called at every tick and
+    // wherever the game's start moves (first grab, a pause's OK, continuing).
+    void armClockTick();
     void Timer2_Timer();
     void cmdTauko_Click();
     void cmdOK_Click();

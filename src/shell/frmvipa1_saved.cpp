@@ -214,7 +214,7 @@ void frmVipa1::jatko()
     lblAsek->setText(QString::number(std::floor(c.savedTime), 'f', 0));
     game.startTime = now() - c.savedTime + 2.0f;
     game.hist.historyPos = game.hist.moveCount;
-    Timer1->start();
+    armClockTick();
     game.purku();
     game.tila();
     placeBlocks();
