@@ -367,6 +367,10 @@ void frmVipa1::Pala_MouseDown(int Index, int, int, float X, float Y)
     // pointer), so the press names its own block first.
     game.mouseMove(Index, 0, X, Y);
     game.mouseDown(X, Y);
+    // The notes that wait for play go at the first grab.  The clock's start
+    // hides them in a new game; a continued or just saved game's clock runs.
+    if (lblOhje->text() == QLatin1String("Voit aloittaa") || lblOhje->text() == QLatin1String("Peli tallennettu"))
+        lblOhje->hide();
     // The first grab starts the game's time, a grab after continuing may
     // lift it: the next tick follows the new start.
     if (Timer1->isActive())

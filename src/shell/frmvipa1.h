@@ -184,6 +184,9 @@ public:
     void ssna();
     void txtNimi_KeyPress(int& keyAscii);
     void mnuVP_Click();
+    // A character the data files cannot hold was kept out of a box: the
+    // instruction label says so.
+    void characterRefused();
     // Hands the boxes' keys to the handlers above, lets Ctrl+V reach "Vaihda
     // pelaajaa" from inside the boxes, and keeps pasted text storable.
     void connectLogin();

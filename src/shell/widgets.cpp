@@ -91,14 +91,21 @@ bool KeyPressHook::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->text().isEmpty()) {
-            int keyAscii = key->text().at(0).unicode();
+        if (int keyAscii = keyAsciiOf(key); keyAscii != 0) {
             handler_(keyAscii);
             if (keyAscii == 0)
                 return true;
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+int keyAsciiOf(const QKeyEvent* key)
+{
+    constexpr char16_t kDel = 0x7F;
+    if (key->text().isEmpty() || key->key() == Qt::Key_Delete || key->text().at(0) == kDel)
+        return 0;
+    return key->text().at(0).unicode();
 }
 
 int windowsKeyCode(int qtKey)
