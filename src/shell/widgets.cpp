@@ -1,6 +1,7 @@
 #include "shell/widgets.h"
 
 #include <QAction>
+#include <QCollator>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -67,10 +68,18 @@ NameBox::NameBox(QWidget* parent) : QComboBox(parent)
     setInsertPolicy(QComboBox::NoInsert);
 }
 
+int NameBox::compareNames(const QString& a, const QString& b)
+{
+    // Finnish order whatever the locale the game runs in: Å, Ä and Ö come
+    // after Z, and letter case decides only between names otherwise equal.
+    static const QCollator finnish(QLocale(QLocale::Finnish, QLocale::Finland));
+    return finnish.compare(a, b);
+}
+
 void NameBox::addName(const QString& name)
 {
     int at = 0;
-    while (at < count() && QString::localeAwareCompare(itemText(at), name) <= 0)
+    while (at < count() && compareNames(itemText(at), name) <= 0)
         ++at;
     insertItem(at, name);
 }

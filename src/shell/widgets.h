@@ -55,6 +55,8 @@ public:
     explicit NameBox(QWidget* parent = nullptr);
     // Adds a name where the order puts it.
     void addName(const QString& name);
+    // The order of the list: negative when a comes before b.
+    static int compareNames(const QString& a, const QString& b);
 };
 
 // Hands every key that produces a character to a handler as its character
