@@ -118,10 +118,15 @@ void MessagePanel::endLine()
 
 void MessagePanel::tab(int column)
 {
-    const double x = (std::max(column, 1) - 1) * columnWidth();
+    const double x = columnX(column);
     if (currentX > x)
         endLine();
     currentX = x;
+}
+
+double MessagePanel::columnX(int column) const
+{
+    return (std::max(column, 1) - 1) * columnWidth();
 }
 
 double MessagePanel::columnWidth() const
@@ -159,6 +164,16 @@ void MessagePanel::drawLine(QPointF a, QPointF b, const QColor& colour)
 int MessagePanel::textWidth(const QString& text) const
 {
     return QFontMetrics(font_).horizontalAdvance(text);
+}
+
+QString MessagePanel::fitted(const QString& text, double width) const
+{
+    // Measured as print() advances, so a text that fits is printed as it is.
+    const QFontMetricsF fm(font_);
+    if (fm.horizontalAdvance(text) <= width)
+        return text;
+    const QString cut = fm.elidedText(text, Qt::ElideRight, width);
+    return fm.horizontalAdvance(cut) <= width ? cut : QString();
 }
 
 int MessagePanel::lineHeight() const
