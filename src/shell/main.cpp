@@ -5,11 +5,13 @@
 #include "shell/cursorblink.h"
 #include "shell/fonts.h"
 #include "shell/frmvipa1.h"
+#include "shell/language.h"
 #include "shell/platform/platform.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    shell::installFinnishTranslations(app);
     shell::installFontSubstitutions();
     shell::CursorBlinkTimeout cursorBlink;
 
