@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <cmath>
 
-#include "records/savedgame.h"
 #include "windowfixture.h"
 
 using namespace shell;
@@ -120,15 +119,7 @@ private slots:
         dismissIntro();
         clock().seconds = 36000.37f;
         if (start == "continued") {
-            board::Game g;
-            g.load();
-            g.alku();
-            const std::vector<board::PositionCode> entries(7, g.hist.entries[0]);
-            records::Module saved;
-            saved.password = "abc";
-            saved.saveTime = 100.4f;
-            const records::TallResult written =
-                records::Tall(dataDir(), QStringLiteral("Anna"), saved, 0.0f, entries, clock().now());
+            const records::TallResult written = writeSavedGame(QStringLiteral("Anna"), "abc", 6, 100.4f);
             QVERIFY(written.error.isEmpty());
             w().playerName = QStringLiteral("Anna");
             w().module.password = "abc";

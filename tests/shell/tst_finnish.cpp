@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMessageBox>
 
-#include "records/savedgame.h"
 #include "shell/language.h"
 #include "windowfixture.h"
 
@@ -111,14 +110,7 @@ private slots:
     // shows Finnish ones.
     void datesInFinnishFormats()
     {
-        board::Game g;
-        g.load();
-        g.alku();
-        const std::vector<board::PositionCode> entries(7, g.hist.entries[0]);
-        records::Module saved;
-        saved.password = "abc";
-        saved.saveTime = 95.0f;
-        QVERIFY(records::Tall(dataDir(), QStringLiteral("Anna"), saved, 0.0f, entries, clock().now()).error.isEmpty());
+        QVERIFY(writeSavedGame(QStringLiteral("Anna"), "abc", 6, 95.0f).error.isEmpty());
         openBoard();
         w().playerName = QStringLiteral("Anna");
         w().mnuAvaa->trigger();
