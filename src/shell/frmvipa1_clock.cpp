@@ -40,7 +40,10 @@ void frmVipa1::Timer1_Timer()
 
 void frmVipa1::armClockTick()
 {
-    const double elapsed = game.elapsedAt(now());
+    // Only the fraction of a second counts, and a day is whole seconds: the
+    // start is read as it stands, a midnight passed or not.  (The first
+    // seconds of a continued game read below zero.)
+    const double elapsed = double(now()) - double(game.startTime);
     const double toNextSecond = std::clamp(std::floor(elapsed) + 1.0 - elapsed, 0.0, 1.0);
     Timer1->start(int(std::ceil(toNextSecond * 1000.0)) + kTickAfterSecondMs);
 }
