@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
@@ -141,8 +142,17 @@ QImage FacePainter::drawFace(int index, qreal ratio)
     const int gx = nearest((w - fm.horizontalAdvance(label)) / 2.0 - 4);
     const int gy = nearest((h - fm.height()) / 2.0 - 2);
     const QString printed = label + QLatin1Char(' ');
+    // On a finer screen the glyphs are filled from their outlines: the
+    // painter's scaling would otherwise smooth their edges.
+    QPainterPath outline;
+    if (ratio != 1.0)
+        outline.addText(QPointF(gx, gy + fm.ascent()), font, printed);
     for (int pass = 0; pass < kEmbossPasses; ++pass) {
         const EmbossOffset& o = embossOffsets()[pass];
+        if (ratio != 1.0) {
+            p.fillPath(outline.translated(o.dx, o.dy), embossColor(pass, background));
+            continue;
+        }
         p.setPen(embossColor(pass, background));
         p.drawText(QPoint(gx + o.dx, gy + o.dy + fm.ascent()), printed);
     }

@@ -4,10 +4,11 @@
 #include <QtTest>
 
 #include "shell/platform/datafolder.h"
+#include "windowfixture.h"
 
 using namespace shell;
 
-class tst_datafolder : public QObject {
+class tst_datafolder : public QObject, public WindowFixture {
     Q_OBJECT
 
     static void touch(const QString& path)
@@ -78,6 +79,37 @@ private slots:
         QVERIFY(folder.problem.endsWith(QStringLiteral("Voit pelata, mutta pelejä ja tuloksia ei voi tallentaa.")));
     }
 
+    // The game starts on such a folder, tells the problem once however often
+    // the window is resized, and a save then says why it fails.
+    void windowOnAFolderThatCannotBeMade()
+    {
+        QTemporaryDir root;
+        touch(root.filePath("usr/" + marker()));
+        QVERIFY(QDir().mkpath(root.filePath("usr/bin")));
+        touch(root.filePath("data"));
+        const DataFolder folder = findDataFolder(root.filePath("usr/bin"), root.filePath("data"));
+        QVERIFY(!folder.problem.isEmpty());
+
+        shell::installFontSubstitutions();
+        sp_ = std::make_unique<ScriptedPlatform>();
+        w_ = std::make_unique<frmVipa1>(
+            Platform{sp_->clock, sp_->dialogs, sp_->help, folder.path, folder.problem});
+        openBoard(Wait::Exposed);
+        w().resize(500, 400);
+        w().showMinimized();
+        w().showNormal();
+        QTRY_COMPARE(sp_->dialogs.texts(), QStringList{folder.problem});
+
+        w().playerName = QStringLiteral("Anna");
+        w().module.password = "salai";
+        play(6);
+        w().mnuSave_Click();
+        QCOMPARE(sp_->dialogs.shown.size(), 2);
+        QVERIFY2(sp_->dialogs.shown[1].text.contains(folder.path), qPrintable(sp_->dialogs.shown[1].text));
+        QCOMPARE(w().game.savedFlag, 0);
+        tearDown();
+    }
+
     void userDataHomeFromEnvironment_data()
     {
         QTest::addColumn<QByteArray>("xdg");
@@ -107,5 +139,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_datafolder)
+QTEST_MAIN(tst_datafolder)
 #include "tst_datafolder.moc"
