@@ -76,6 +76,10 @@ QImage imageAt(QSize size, qreal ratio, QImage::Format format)
     return image;
 }
 
+// The start board reaches down to the outer edge of the frame: the empty
+// band under it is no part of the board.
+constexpr int kStartBoardHeight = 266 + kFrame + 1;
+
 const BevelPair kFirstPair{QColor(255, 240, 208), QColor(160, 128, 112)};
 const BevelPair kUprightPair{QColor(248, 232, 192), QColor(144, 112, 64)};
 const BevelPair kBigPair{QColor(240, 208, 176), QColor(128, 112, 48)};
@@ -221,10 +225,8 @@ QImage drawStartBoard(const QImage& frame, const std::array<QImage, board::kPiec
             p.drawImage(QPoint(board::kDesignLeft[i] + kFrame, board::kDesignTop[i] + kFrame),
                         faces[i]);
     }
-    // Down to the outer edge of the frame: the empty band under it is no
-    // part of the board.
     const qreal ratio = frame.devicePixelRatio();
-    QImage board = picture.copy(0, 0, picture.width(), int(std::ceil((266 + kFrame + 1) * ratio)));
+    QImage board = picture.copy(0, 0, picture.width(), int(std::ceil(kStartBoardHeight * ratio)));
     board.setDevicePixelRatio(ratio);
     return board;
 }
@@ -257,8 +259,7 @@ QImage fittedPicture(const QImage& picture, QSize size, qreal ratio)
 
 QImage programIcon(int size)
 {
-    const int boardHeight = 266 + kFrame + 1;
-    const int ratio = std::max(1, int(std::ceil(2.0 * size / boardHeight)));
+    const int ratio = std::max(1, int(std::ceil(2.0 * size / kStartBoardHeight)));
     return fittedPicture(drawStartBoard(ratio), QSize(size, size));
 }
 

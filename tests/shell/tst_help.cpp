@@ -23,15 +23,19 @@ class tst_help : public QObject, public WindowFixture {
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w().Pala[i]));
     }
 
+    static QString helpPage()
+    {
+        QFile page(QStringLiteral(":/ohje/ohje.html"));
+        return page.open(QIODevice::ReadOnly) ? QString::fromUtf8(page.readAll()) : QString();
+    }
+
 private slots:
     void init() { setUp(); }
     void cleanup() { tearDown(); }
 
     void helpPageIsBuiltIn()
     {
-        QFile page(QStringLiteral(":/ohje/ohje.html"));
-        QVERIFY(page.open(QIODevice::ReadOnly));
-        const QString html = QString::fromUtf8(page.readAll());
+        const QString html = helpPage();
         QVERIFY(html.contains(QStringLiteral("lang=\"fi\"")));
         // Every section the contents list names is there.
         const QRegularExpression link(QStringLiteral("href=\"#(\\w+)\""));
@@ -46,9 +50,7 @@ private slots:
     // The example the help gives is what the game scores.
     void helpExampleScoresAsTheGame()
     {
-        QFile page(QStringLiteral(":/ohje/ohje.html"));
-        QVERIFY(page.open(QIODevice::ReadOnly));
-        const QString html = QString::fromUtf8(page.readAll());
+        const QString html = helpPage();
         const QRegularExpression example(
             QStringLiteral("(\\d+) siirtoa ajassa (\\d+),(\\d) sekuntia antaa\\s+(\\d+) pistettä"));
         const QRegularExpressionMatch m = example.match(html);
