@@ -41,6 +41,7 @@ namespace shell {
 
 class AutoSizeLabel;
 class BlockWidget;
+class HelpWindow;
 class MessagePanel;
 class NameBox;
 class PictureBox;
@@ -118,7 +119,10 @@ public:
     void cmdUusi_Click();
     void mnuHTM_Click();
     void mnuLoppu_Click();
+    // The help file in the desktop's viewer when both are there, otherwise
+    // the game's own help window.
     void helpCommand();
+    std::unique_ptr<HelpWindow> helpWindow;  // made at its first showing
     // Whether the blocks take mouse and key input now.
     bool blockInputAllowed() const;
     // Puts every block widget where the model has it, enabled as the model says.

@@ -40,8 +40,13 @@ MessagePanel::MessagePanel(QWidget* parent)
     : QWidget(parent), cmdOK(new QPushButton(QStringLiteral("OK"), this)), List2(new QListWidget(this))
 {
     setFixedSize(kPanelSize);
-    canvas_ = QImage(kPanelSize.width() - 2 * kBorder, kPanelSize.height() - 2 * kBorder,
+    // The sheet has the screen's pixels: on a screen of ratio 2 its text is
+    // set twice as finely, in the same places.
+    const qreal ratio = devicePixelRatioF();
+    inner_ = QSize(kPanelSize.width() - 2 * kBorder, kPanelSize.height() - 2 * kBorder);
+    canvas_ = QImage(QSize(int(std::ceil(inner_.width() * ratio)), int(std::ceil(inner_.height() * ratio))),
                      QImage::Format_RGB32);
+    canvas_.setDevicePixelRatio(ratio);
     setFontSize(36);
     setToolTip(QStringLiteral("Jatka painamalla OK"));
     setAttribute(Qt::WA_OpaquePaintEvent);
