@@ -354,10 +354,12 @@ void frmVipa1::placeBlocks()
     Pohja->setEnabled(game.board.boardEnabled);
 }
 
-void frmVipa1::Pala_MouseDown(int Index, int, int, float X, float Y)
+void frmVipa1::Pala_MouseDown(int Index, int Button, int, float X, float Y)
 {
     if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
         return;
+    if (game.dragging())
+        return;  // another button of the drag under way
     if (demoTakesPress())
         return;  // it stopped the demonstration
     // The press grabs the block that the latest pointer movement named.  A
@@ -365,7 +367,7 @@ void frmVipa1::Pala_MouseDown(int Index, int, int, float X, float Y)
     // not promise that event (a block may have been moved under a still
     // pointer), so the press names its own block first.
     game.mouseMove(Index, 0, X, Y);
-    game.mouseDown(X, Y);
+    game.mouseDown(X, Y, Button);
     placeBlocks();
 }
 
@@ -377,7 +379,7 @@ void frmVipa1::Pala_MouseMove(int Index, int Button, int, float X, float Y)
     placeBlocks();
 }
 
-void frmVipa1::Pala_MouseUp(int Index, int, int, float, float)
+void frmVipa1::Pala_MouseUp(int Index, int Button, int, float, float)
 {
     if (demoPressSwallowed) {
         demoPressSwallowed = false;  // the press that stopped the demonstration
@@ -385,7 +387,7 @@ void frmVipa1::Pala_MouseUp(int Index, int, int, float, float)
     }
     if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
         return;
-    game.mouseUp();
+    game.mouseUp(Button);
     placeBlocks();
 }
 
