@@ -2,6 +2,7 @@
 // start delay, TAUKO and what OK does in each panel mode.
 #include "shell/frmvipa1.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "shell/messagepanel.h"
@@ -19,6 +20,15 @@ void enable(QTimer* timer)
         timer->start();
 }
 
+// The counter's whole seconds.  A clock set from a damaged saved game could
+// hold any time; the conversion to an integer stays within its range.
+long long wholeSeconds(float elapsed)
+{
+    constexpr double kLimit = 1e15;
+    const double s = std::floor(double(elapsed));
+    return std::isnan(s) ? 0 : static_cast<long long>(std::clamp(s, -kLimit, kLimit));
+}
+
 }  // namespace
 
 void frmVipa1::Timer1_Timer()
@@ -27,7 +37,7 @@ void frmVipa1::Timer1_Timer()
     // A continued game shows its saved seconds until its time catches up.
     if (std::floor(elapsed) < std::floor(game.baseTime))
         return;
-    lblAsek->setText(QString::number(static_cast<long long>(std::floor(elapsed))));
+    lblAsek->setText(QString::number(wholeSeconds(elapsed)));
 }
 
 void frmVipa1::Timer2_Timer()
