@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include "records/fileio.h"
 #include "shell/cursorblink.h"
 #include "shell/fonts.h"
 #include "shell/frmvipa1.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    records::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     shell::installFontSubstitutions();
     shell::CursorBlinkTimeout cursorBlink;
