@@ -1,6 +1,7 @@
 #include "shell/frmvipa1.h"
 
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
@@ -217,6 +218,12 @@ void frmVipa1::connectHandlers()
         connect(block, &BlockWidget::keyDown, this, &frmVipa1::Pala_KeyDown);
         connect(block, &BlockWidget::keyUp, this, &frmVipa1::Pala_KeyUp);
     }
+    // The block that had the focus last gets it back after the panel.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        for (int i = 0; i < board::kPieces; ++i)
+            if (now == Pala[i])
+                focusedBlock = i;
+    });
     connect(cmdUusi, &QPushButton::clicked, this, &frmVipa1::cmdUusi_Click);
     connect(cmdTauko, &QPushButton::clicked, this, &frmVipa1::cmdTauko_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmVipa1::cmdOK_Click);
@@ -411,6 +418,12 @@ void frmVipa1::cmdUusi_Click()
 {
     if (exitGlideRunning())
         return;  // the reset after the win would undo it
+    // The new game is the player's: a demonstration gliding over the board
+    // ends, and gives back the game it held aside, to be asked about.
+    if (demoRunning())
+        Frame1_Click();
+    if (!mayReplaceGame())
+        return;
     game.newGame();
     Timer1->stop();
     lblSkpl->setText(QStringLiteral("0"));

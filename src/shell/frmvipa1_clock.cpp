@@ -54,6 +54,11 @@ void frmVipa1::cmdTauko_Click()
 {
     // A pause just after midnight freezes the right time too.
     game.pauseTime = game.elapsedAt(now());
+    showPausePanel();
+}
+
+void frmVipa1::showPausePanel()
+{
     // The pause keeps the panel's text colour as its last user left it.
     Tulos->setFontSize(48);
     Tulos->clear();
@@ -83,6 +88,7 @@ void frmVipa1::cmdOK_Click()
             game.pauseTime = 0.0f;
         }
         Tulos->hide();
+        focusBlockAgain();
         break;
     case 2:
         mnuOT_Click();  // the player's own results, panel mode 3
@@ -90,10 +96,20 @@ void frmVipa1::cmdOK_Click()
     case 3:
         Tulos->hide();
         panelMode = 0;
+        focusBlockAgain();
         break;
     default:
         break;
     }
+}
+
+void frmVipa1::focusBlockAgain()
+{
+    // Otherwise the focus would pass on to a button, UUSI perhaps, where the
+    // space bar meant for the board would wipe the game.
+    const bool inGame = game.startTime != 0.0f || game.hist.moveCount > 0;
+    if (inGame && focusedBlock >= 0 && Pala[focusedBlock]->isEnabled())
+        Pala[focusedBlock]->setFocus();
 }
 
 }  // namespace shell

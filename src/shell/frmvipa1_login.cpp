@@ -163,6 +163,8 @@ void frmVipa1::mnuVP_Click()
         return;  // the reset after the win would undo it
     demoOutsideStop();
     Frame1->hide();
+    if (!mayReplaceGame())
+        return;
     // The next player starts from the start layout with a clock of their
     // own, which their first grab starts.
     game.hist.moveCount = 0;
