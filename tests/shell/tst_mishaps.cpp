@@ -97,18 +97,6 @@ class tst_mishaps : public QObject, WindowFixture {
 
     qint64 savedSize() { return QFileInfo(dataFile("Vipa1.dat")).size(); }
 
-    void writeSaved(const QString& name, int moves)
-    {
-        board::Game g;
-        g.load();
-        g.alku();
-        const std::vector<board::PositionCode> entries(std::size_t(moves) + 1, g.hist.entries[0]);
-        records::Module m;
-        m.password = "abc";
-        m.saveTime = 10.0f * moves;
-        QVERIFY(records::Tall(dataDir(), name, m, 0.0f, entries, clock().now()).error.isEmpty());
-    }
-
 private slots:
     void init() { setUp(); }
     void cleanup() { tearDown(); }
@@ -237,7 +225,7 @@ private slots:
         QFETCH(bool, fileInTheWay);
         QFETCH(bool, asked);
         QFETCH(bool, goesOn);
-        writeSaved(QStringLiteral("Anna"), 9);  // so that "Avaa" has a list to show
+        writeSaved(QStringLiteral("Anna"), "abc", 9, 90.0f);  // so that "Avaa" has a list to show
         openBoard(Wait::Active);
         w().playerName = QStringLiteral("Anna");
         w().module.password = "abc";
@@ -326,7 +314,7 @@ private slots:
     void savedListAfterASave()
     {
         for (int k = 0; k < 11; ++k)
-            writeSaved(QStringLiteral("Anna"), 6 + k);
+            writeSaved(QStringLiteral("Anna"), "abc", 6 + k, 60.0f + 10 * k);
         openBoard(Wait::Active);
         w().playerName = QStringLiteral("Anna");
         w().module.password = "abc";

@@ -11,7 +11,9 @@
 
 #include <QDir>
 #include <memory>
+#include <vector>
 
+#include "records/savedgame.h"
 #include "shell/drawing.h"
 #include "shell/fonts.h"
 #include "shell/frmsplash.h"
@@ -89,6 +91,20 @@ protected:
         for (int step = 1; step <= 6; ++step)
             QTest::mouseMove(block, from + by * step / 6);
         QTest::mouseRelease(block, Qt::LeftButton, {}, from + by);
+    }
+
+    // A saved game of `name` in the data folder, written as the game writes
+    // it: the start position and `moves` more of it.
+    void writeSaved(const QString& name, const QByteArray& password, int moves, float time)
+    {
+        board::Game g;
+        g.load();
+        g.alku();
+        const std::vector<board::PositionCode> entries(std::size_t(moves) + 1, g.hist.entries[0]);
+        records::Module m;
+        m.password = password;
+        m.saveTime = time;
+        QVERIFY(records::Tall(dataDir(), name, m, 0.0f, entries, clock().now()).error.isEmpty());
     }
 
     // Block 1 down and up again, n moves in all; the first grab starts the clock.
