@@ -5,6 +5,12 @@
 #include <QSaveFile>
 #include <cerrno>
 
+#include <csignal>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace records {
 
 namespace {
@@ -52,6 +58,13 @@ QString finnishReason(const QFileDevice& file)
 QString dataPath(const QString& dataDir, const QString& fileName)
 {
     return QDir(dataDir).filePath(fileName);
+}
+
+void ignoreFileSizeSignal()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 QString fileFailure(const QString& headline, const QFileDevice& file)
@@ -140,6 +153,21 @@ QString appendRecord(QFile& file, int recordSize, const QByteArray& record, cons
     return error;
 }
 
+namespace {
+
+void keepGroup(QFileDevice& file, uint group)
+{
+#ifdef Q_OS_UNIX
+    // A refusal leaves the player's own group (see replaceFile).
+    [[maybe_unused]] const int refused = ::fchown(file.handle(), uid_t(-1), gid_t(group));
+#else
+    Q_UNUSED(file);
+    Q_UNUSED(group);
+#endif
+}
+
+}  // namespace
+
 QString replaceFile(const QString& path, const QByteArray& content, const QString& headline)
 {
     const QFileInfo info(path);
@@ -151,6 +179,15 @@ QString replaceFile(const QString& path, const QByteArray& content, const QStrin
     // still rename the cut file into place.
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fileFailure(headline, out);
+    // The new file takes the old one's place, and its mode and group with it
+    // (QSaveFile carries the mode over), so a data folder shared by a group
+    // of players stays theirs.  The owner becomes whoever replaced it.  When
+    // the system refuses the group (the player is not in it, and could write
+    // the old file only through the permissions for everybody else), the new
+    // file keeps the player's own group; its mode still lets everybody else
+    // in as before, and the data is not held back for it.
+    if (info.exists())
+        keepGroup(out, info.groupId());
     // An unfinished QSaveFile removes its temporary file and leaves the old one.
     if (out.write(content) != content.size() || !out.commit())
         return writeFailure(headline, out);

@@ -13,6 +13,11 @@ inline const QString kResultsFile = QStringLiteral("Tulos.dat");
 
 QString dataPath(const QString& dataDir, const QString& fileName);
 
+// A write past the process's file-size limit (ulimit -f) then fails as a
+// full disk does, with the player told why, instead of the system ending
+// the program.  Called once at start.
+void ignoreFileSizeSignal();
+
 // The player's message for a failed file operation: the headline, then why.
 // The why is worked out from the file and its folder, with the system's
 // reason last, in Finnish, where it says more.

@@ -119,10 +119,22 @@ struct Continuation {
     bool ok() const { return status == Status::Ok; }
 };
 
-// Tests the password (the passcode of playerName with the record's time,
-// filled up to the field as it was written) and decodes the moves.
-// module.saveTime becomes the record's time; module.scrambleBuf ends holding
-// the passcode, or the decoded moves text when the password matched.
+// The longest game time a saved game may hold, in seconds (close to four
+// months); the game never writes a longer one.
+constexpr float kMaxSavedTime = 1e7f;
+
+// Whether a saved game can be continued as it stands: its time lies within
+// 0..kMaxSavedTime seconds, and its moves hold the start and every position
+// after it as positions the board can hold.  A record the game wrote always
+// can; one damaged since may not, and is refused whole rather than loaded in
+// part.  Needs no password.
+bool canBeContinued(const SavedGame& record);
+
+// Refuses a damaged record (canBeContinued), then tests the password (the
+// passcode of playerName with the record's time, filled up to the field as
+// it was written) and decodes the moves.  module.saveTime becomes the
+// record's time; module.scrambleBuf ends holding the passcode, or the decoded
+// moves text when the password matched.
 Continuation jatko(const SavedGame& record, QStringView playerName, Module& module);
 
 }  // namespace records

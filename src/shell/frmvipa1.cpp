@@ -1,6 +1,7 @@
 #include "shell/frmvipa1.h"
 
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
@@ -219,6 +220,12 @@ void frmVipa1::connectHandlers()
         connect(block, &BlockWidget::keyDown, this, &frmVipa1::Pala_KeyDown);
         connect(block, &BlockWidget::keyUp, this, &frmVipa1::Pala_KeyUp);
     }
+    // The block that had the focus last gets it back after the panel.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        for (int i = 0; i < board::kPieces; ++i)
+            if (now == Pala[i])
+                focusedBlock = i;
+    });
     connect(cmdUusi, &QPushButton::clicked, this, &frmVipa1::cmdUusi_Click);
     connect(cmdTauko, &QPushButton::clicked, this, &frmVipa1::cmdTauko_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmVipa1::cmdOK_Click);
@@ -358,10 +365,12 @@ void frmVipa1::placeBlocks()
     Pohja->setEnabled(game.board.boardEnabled);
 }
 
-void frmVipa1::Pala_MouseDown(int Index, int, int, float X, float Y)
+void frmVipa1::Pala_MouseDown(int Index, int Button, int, float X, float Y)
 {
     if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
         return;
+    if (game.dragging())
+        return;  // another button of the drag under way
     if (demoTakesPress())
         return;  // it stopped the demonstration
     // The press grabs the block that the latest pointer movement named.  A
@@ -369,7 +378,7 @@ void frmVipa1::Pala_MouseDown(int Index, int, int, float X, float Y)
     // not promise that event (a block may have been moved under a still
     // pointer), so the press names its own block first.
     game.mouseMove(Index, 0, X, Y);
-    game.mouseDown(X, Y);
+    game.mouseDown(X, Y, Button);
     // The notes that wait for play go at the first grab.  The clock's start
     // hides them in a new game; a continued or just saved game's clock runs.
     if (lblOhje->text() == QLatin1String("Voit aloittaa") || lblOhje->text() == QLatin1String("Peli tallennettu"))
@@ -389,7 +398,7 @@ void frmVipa1::Pala_MouseMove(int Index, int Button, int, float X, float Y)
     placeBlocks();
 }
 
-void frmVipa1::Pala_MouseUp(int Index, int, int, float, float)
+void frmVipa1::Pala_MouseUp(int Index, int Button, int, float, float)
 {
     if (demoPressSwallowed) {
         demoPressSwallowed = false;  // the press that stopped the demonstration
@@ -397,7 +406,7 @@ void frmVipa1::Pala_MouseUp(int Index, int, int, float, float)
     }
     if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
         return;
-    game.mouseUp();
+    game.mouseUp(Button);
     placeBlocks();
 }
 
@@ -421,6 +430,12 @@ void frmVipa1::cmdUusi_Click()
 {
     if (exitGlideRunning())
         return;  // the reset after the win would undo it
+    // The new game is the player's: a demonstration gliding over the board
+    // ends, and gives back the game it held aside, to be asked about.
+    if (demoRunning())
+        Frame1_Click();
+    if (!mayReplaceGame())
+        return;
     game.newGame();
     Timer1->stop();
     lblSkpl->setText(QStringLiteral("0"));

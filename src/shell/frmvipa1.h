@@ -29,6 +29,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "board/game.h"
 #include "records/savedgame.h"
@@ -139,6 +140,12 @@ public:
     void Timer2_Timer();
     void cmdTauko_Click();
     void cmdOK_Click();
+    // The pause text on the panel, shown, panelMode 1.
+    void showPausePanel();
+    // The block that had the keyboard focus last, -1 for none yet.
+    int focusedBlock = -1;
+    // After the panel during a game: the arrow keys go to that block again.
+    void focusBlockAgain();
 
     // ---- Demonstration and block animator (frmvipa1_demo.cpp) -------------
     std::int16_t demoStep = 0;
@@ -180,6 +187,30 @@ public:
     // The press that stopped the demonstration drags nothing until released.
     bool demoPressSwallowed = false;
 
+    // The demonstration plays on the start layout.  What was on the board
+    // when it began is kept here meanwhile, its clock held as in a pause,
+    // and comes back exactly when the demonstration ends or is stopped.
+    struct ParkedGame {
+        board::Game game;
+        bool inProgress = false;    // moves made or the clock started
+        float elapsed = 0;          // the game's time when it was put aside
+        bool paused = false;        // TAUKO was pending
+        bool clockShown = false;    // Timer1 was running
+        QString moves;              // the counters as they read
+        QString seconds;
+        bool uusiShown = false;
+        bool taukoShown = false;
+    };
+    std::optional<ParkedGame> parkedGame;
+    // Puts the game aside and the start layout on the board, with no moves
+    // and no clock.
+    void parkGame();
+    // Brings the game put aside back; true when it was a game in progress.
+    bool unparkGame();
+    // A command about the game in progress (save, new game, another game,
+    // closing) first ends a demonstration that holds it aside.
+    void endDemoOverGame();
+
     // ---- Player login (frmvipa1_login.cpp) --------------------------------
     QString playerName;
     // Character keys typed into the boxes; setting keyAscii to 0 drops the key.
@@ -213,11 +244,27 @@ public:
     void jatko();
     // Closing the window: false cancels the closing.
     bool Form_Unload();
+    // Before the game on the board is replaced (closing, UUSI, change of
+    // player, "Avaa"): asks "Tallennatko siirrot?" when it has unsaved moves
+    // worth keeping.  True when it may go: nothing to ask, saved, or No.
+    // False for Cancel, and for a save that failed, so the game is not lost.
+    bool mayReplaceGame();
+    // Fills List1 with the player's saved games; the message when it has
+    // none to show, or of a failure.
+    QString fillSavedList();
     // A click on an entry, or a key moving the selection, chooses it.
     void connectSavedList();
 
     // ---- Win scoring and result lists (frmvipa1_results.cpp) --------------
     void points() override;  // the big block stands in front of the gate
+    // Appends the won game's result to the results file; the message of a
+    // failure, or an empty text.
+    QString recordResult(int moves, float saveTime);
+    // What the player is told about the won game once its result is up
+    // (a result that could not be recorded); empty for nothing.
+    QString winNotice;
+    // Shows the notice, after the reset that follows the exit glide.
+    void showWinNotice();
     void mnuTT_Click();
     void mnuOT_Click();
 

@@ -25,6 +25,15 @@ void enable(QTimer* timer)
 // coarse, and the tick must not read the second before.
 constexpr int kTickAfterSecondMs = 25;
 
+// The counter's whole seconds.  A clock set from a damaged saved game could
+// hold any time; the conversion to an integer stays within its range.
+long long wholeSeconds(float elapsed)
+{
+    constexpr double kLimit = 1e15;
+    const double s = std::floor(double(elapsed));
+    return std::isnan(s) ? 0 : static_cast<long long>(std::clamp(s, -kLimit, kLimit));
+}
+
 }  // namespace
 
 void frmVipa1::Timer1_Timer()
@@ -35,7 +44,7 @@ void frmVipa1::Timer1_Timer()
     // A continued game shows its saved seconds until its time catches up.
     if (std::floor(elapsed) < std::floor(game.baseTime))
         return;
-    lblAsek->setText(QString::number(static_cast<long long>(std::floor(elapsed))));
+    lblAsek->setText(QString::number(wholeSeconds(elapsed)));
 }
 
 void frmVipa1::armClockTick()
@@ -62,6 +71,11 @@ void frmVipa1::cmdTauko_Click()
 {
     // A pause just after midnight freezes the right time too.
     game.pauseTime = game.elapsedAt(now());
+    showPausePanel();
+}
+
+void frmVipa1::showPausePanel()
+{
     // The pause keeps the panel's text colour as its last user left it.
     Tulos->setFontSize(48);
     Tulos->clear();
@@ -93,6 +107,7 @@ void frmVipa1::cmdOK_Click()
                 armClockTick();
         }
         Tulos->hide();
+        focusBlockAgain();
         break;
     case 2:
         mnuOT_Click();  // the player's own results, panel mode 3
@@ -100,10 +115,20 @@ void frmVipa1::cmdOK_Click()
     case 3:
         Tulos->hide();
         panelMode = 0;
+        focusBlockAgain();
         break;
     default:
         break;
     }
+}
+
+void frmVipa1::focusBlockAgain()
+{
+    // Otherwise the focus would pass on to a button, UUSI perhaps, where the
+    // space bar meant for the board would wipe the game.
+    const bool inGame = game.startTime != 0.0f || game.hist.moveCount > 0;
+    if (inGame && focusedBlock >= 0 && Pala[focusedBlock]->isEnabled())
+        Pala[focusedBlock]->setFocus();
 }
 
 }  // namespace shell

@@ -62,6 +62,23 @@ private:
     std::function<void()> refused_;
 };
 
+// Blanks at either end of a name are no part of it ("Anna " is Anna, whose
+// saved games and results are stored without them); a longer name is cut to
+// 16 characters.
+QString takenName(const QString& typed)
+{
+    auto withoutBlanks = [](QString s) {
+        qsizetype from = 0;
+        qsizetype to = s.size();
+        while (from < to && s[from] == u' ')
+            ++from;
+        while (to > from && s[to - 1] == u' ')
+            --to;
+        return s.mid(from, to - from);
+    };
+    return withoutBlanks(withoutBlanks(typed).left(kMaxName));
+}
+
 }  // namespace
 
 void frmVipa1::connectLogin()
@@ -99,11 +116,10 @@ void frmVipa1::cboNimi_KeyPress(int& keyAscii)
     // Enter is the box's no more: it would also pick a list entry of the
     // same text.
     keyAscii = 0;
-    QString name = cboNimi->currentText();
-    if (name.size() > kMaxName) {
-        name.truncate(kMaxName);
+    const QString typed = cboNimi->currentText();
+    const QString name = takenName(typed);
+    if (name != typed)
         cboNimi->setEditText(name);
-    }
     playerName = name;
     cboNimi->hide();
     ssna();
@@ -115,7 +131,7 @@ void frmVipa1::cboNimi_Click()
     if (chosen < 0)
         return;
     demoOutsideStop();
-    playerName = cboNimi->itemText(chosen);
+    playerName = takenName(cboNimi->itemText(chosen));
     cboNimi->hide();
     ssna();
 }
@@ -165,6 +181,8 @@ void frmVipa1::mnuVP_Click()
         return;  // the reset after the win would undo it
     demoOutsideStop();
     Frame1->hide();
+    if (!mayReplaceGame())
+        return;
     // The next player starts from the start layout with a clock of their
     // own, which their first grab starts.
     game.hist.moveCount = 0;

@@ -3,7 +3,7 @@
 #include "shell/frmvipa1.h"
 
 #include <cmath>
-#include <stdexcept>
+#include <utility>
 
 #include "records/oledate.h"
 #include "records/resultlists.h"
@@ -102,14 +102,9 @@ void frmVipa1::points()
     const int moves = game.hist.moveCount;
     const records::Score score = records::scoreGame(moves, saveTime);
 
-    // The result is written first: a results file that takes no record
-    // takes the winning move back (the move commit's failure path), and the
-    // game goes on as before the move, its clock still running.
-    const records::ResultRecord result =
-        records::makeResult(playerName, moves, saveTime, records::toOleDate(platform.clock.now()));
-    const QString failure = records::appendResult(platform.dataDir, result);
-    if (!failure.isEmpty())
-        throw std::runtime_error(failure.toStdString());
+    // The win stands whether or not its result can be recorded; a results
+    // file that takes no record is told once the result is up.
+    winNotice = recordResult(moves, saveTime);
 
     Timer1->stop();
     module.saveTime = saveTime;
@@ -121,6 +116,19 @@ void frmVipa1::points()
     game.pauseTime = float(score.points);
     // The time the points come from: the record holds at most 6553.5 s.
     drawWinPanel(*Tulos, playerName, moves, score.seconds, score.points);
+}
+
+QString frmVipa1::recordResult(int moves, float saveTime)
+{
+    const records::ResultRecord result =
+        records::makeResult(playerName, moves, saveTime, records::toOleDate(platform.clock.now()));
+    return records::appendResult(platform.dataDir, result);
+}
+
+void frmVipa1::showWinNotice()
+{
+    if (!winNotice.isEmpty())
+        platform.dialogs.ok(std::exchange(winNotice, QString()));
 }
 
 void frmVipa1::mnuTT_Click()

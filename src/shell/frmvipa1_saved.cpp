@@ -91,6 +91,7 @@ void frmVipa1::connectSavedList()
 
 void frmVipa1::mnuSave_Click()
 {
+    endDemoOverGame();
     if (game.startTime == 0.0f) {
         platform.dialogs.ok(QStringLiteral("Ei tallennettavaa!"));
         return;
@@ -122,6 +123,14 @@ bool frmVipa1::Tall()
                                                        std::size_t(game.hist.moveCount) + 1);
     const records::TallResult written = records::Tall(platform.dataDir, playerName, module, game.baseTime,
                                                       entries, platform.clock.now());
+    // A list of saved games left open would now open other games than it
+    // names (a save may move the player's games one slot along): it shows
+    // the file as it is now.
+    if (!List1->isHidden()) {
+        fillSavedList();
+        if (List1->count() == 0)
+            List1->hide();
+    }
     if (!written.error.isEmpty()) {
         platform.dialogs.ok(written.error);
         return false;
@@ -129,8 +138,9 @@ bool frmVipa1::Tall()
     return true;
 }
 
-bool frmVipa1::Form_Unload()
+bool frmVipa1::mayReplaceGame()
 {
+    endDemoOverGame();
     // A won game gliding out through the gate is over and its result is
     // recorded; there is nothing to save (pauseTime holds its points now).
     if (game.savedFlag == 1 || game.hist.moveCount < kFewestMovesSaved || !game.board.boardEnabled)
@@ -139,9 +149,12 @@ bool frmVipa1::Form_Unload()
     module.saveTime = records::saveTimeOf(elapsed);
     switch (platform.dialogs.yesNoCancel(QStringLiteral("Tallennatko siirrot?"))) {
     case Answer::Yes:
-        // A save that failed has been told; the window stays so that the
-        // game is not lost.
-        return Tall();
+        // A save that failed has been told; the game stays so that it is
+        // not lost.
+        if (!Tall())
+            return false;
+        game.savedFlag = 1;
+        return true;
     case Answer::No:
         return true;
     default:
@@ -149,18 +162,35 @@ bool frmVipa1::Form_Unload()
     }
 }
 
-void frmVipa1::mnuAvaa_Click()
+bool frmVipa1::Form_Unload()
 {
-    if (exitGlideRunning())
-        return;  // the reset after the win would undo it
+    // A result that could not be recorded is told before the window goes.
+    showWinNotice();
+    return mayReplaceGame();
+}
+
+QString frmVipa1::fillSavedList()
+{
     List1->clear();
     const records::SavedGameList list = records::listSavedGames(platform.dataDir, playerName);
     for (const records::SavedGameEntry& entry : list.entries) {
         auto* item = new QListWidgetItem(entry.text, List1);
         item->setData(Qt::UserRole, qlonglong(entry.recordNumber));
     }
-    if (!list.message.isEmpty())
-        platform.dialogs.ok(list.message);
+    return list.message;
+}
+
+void frmVipa1::mnuAvaa_Click()
+{
+    if (exitGlideRunning())
+        return;  // the reset after the win would undo it
+    // Asked before the list is filled: a save now cannot move the games
+    // under the list.
+    if (!mayReplaceGame())
+        return;
+    const QString message = fillSavedList();
+    if (!message.isEmpty())
+        platform.dialogs.ok(message);
     if (List1->count() > 0) {
         List1->show();
         List1->setFocus();

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include "records/fileio.h"
 #include "shell/cursorblink.h"
 #include "shell/fonts.h"
 #include "shell/frmvipa1.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv)
 {
+    records::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     shell::installFinnishTranslations(app);
     // The desktop matches the window to the installed menu entry and its icon.

@@ -248,35 +248,35 @@ private slots:
         QCOMPARE(pixel(w().Tulos->innerWidth() - 1, 0), QColor(60, 80, 255));
     }
 
-    // A results file that takes no record: the winning move is taken back,
-    // the player told, and the game goes on.
-    void unwritableResultsTakeTheMoveBack()
+    // A results file that takes no record: the win stands (glide, result,
+    // reset), and once the result is up the player is told that and why it
+    // was not recorded.
+    void unwritableResultsLetTheWinStand()
     {
         openBoard(Wait::Exposed);
         w().playerName = QStringLiteral("Anna");
         setUpGame(kOneMoveFromTheGoal, 56, 83.4f);
-        const float startTime = w().game.startTime;
         QVERIFY(QFile::remove(resultsPath()));
         QVERIFY(QDir(dataDir()).mkdir(QStringLiteral("Tulos.dat")));  // a folder in the file's place
         drag(9, QPoint(0, 60));
 
-        QCOMPARE(sp_->dialogs.shown.size(), 1);
-        QVERIFY(sp_->dialogs.shown[0].text.contains(QStringLiteral("Tulos.dat")));
-        QCOMPARE(w().game.hist.moveCount, 56);
-        QCOMPARE(w().lblSkpl->text(), QStringLiteral("56"));
-        QCOMPARE(w().game.board.top[9], 100);
-        QCOMPARE(w().Pala[9]->y(), 100 + 16);
-        QVERIFY(w().game.board.boardEnabled);
-        QVERIFY(w().Timer1->isActive());
-        QCOMPARE(w().game.startTime, startTime);
-        QVERIFY(!w().Timer4->isActive());
-        QVERIFY(!w().cmdTauko->isHidden());
-
-        // The game goes on: with the file back the same move wins.
-        QVERIFY(QDir(dataDir()).rmdir(QStringLiteral("Tulos.dat")));
-        drag(9, QPoint(0, 60));
-        QCOMPARE(resultsSize(), 50);
+        QCOMPARE(w().game.hist.moveCount, 57);
         QVERIFY(!w().game.board.boardEnabled);
+        QVERIFY(!w().Timer1->isActive());
+        QCOMPARE(w().game.pauseTime, 5065.0f);
+        QVERIFY(w().exitGlideRunning());
+        QVERIFY(sp_->dialogs.shown.isEmpty());  // nothing stops the glide
+
+        while (w().Timer4->isActive())
+            w().Timer4_Timer();
+        QCOMPARE(w().panelMode, 2);
+        QVERIFY(!w().Tulos->isHidden());
+        QCOMPARE(pixel(w().Tulos->innerWidth() - 1, 0), QColor(60, 80, 255));
+        QCOMPARE(w().game.hist.moveCount, 0);
+        QCOMPARE(sp_->dialogs.shown.size(), 1);
+        const QString told = sp_->dialogs.shown[0].text;
+        QVERIFY(told.startsWith(QStringLiteral("Tulosta ei voitu tallentaa tiedostoon Tulos.dat.\n")));
+        QVERIFY(told.size() > told.indexOf(u'\n') + 1);  // and why
     }
 
     // Four players: three rows on the rank bands, in order, the fourth

@@ -94,6 +94,7 @@ protected:
         QTest::mouseRelease(block, Qt::LeftButton, {}, from + by);
     }
 
+
     // Block 1 down and up again, n moves in all; the first grab starts the clock.
     void play(int n)
     {
@@ -113,5 +114,11 @@ protected:
         saved.password = password;
         saved.saveTime = seconds;
         return records::Tall(dataDir(), name, saved, 0.0f, entries, clock().now());
+    }
+
+    // The same, for tests that only need it written.
+    void writeSaved(const QString& name, const QByteArray& password, int moves, float time)
+    {
+        QVERIFY(writeSavedGame(name, password, moves, time).error.isEmpty());
     }
 };
