@@ -327,6 +327,17 @@ void TestDrag::pressStartsAndLiftsClock()
     Pointer(s.g, 0).release();
     QCOMPARE(s.g.startTime, 86395.0f - 86400.0f);
     QCOMPARE(s.g.elapsedAt(0.5f), 5.5f);
+
+    // A game saved at 0.5 s and continued at once starts 1.5 s ahead of the
+    // clock: that is no midnight, and the grab lifts its time to baseTime.
+    s.g.newGame();
+    s.g.baseTime = 2.5f;
+    s.host.clock = 7000.0f;
+    s.g.startTime = 7000.0f - 0.5f + 2.0f;
+    QCOMPARE(s.g.elapsedAt(7000.0f), -1.5f);
+    Pointer(s.g, 0).release();
+    QCOMPARE(s.g.startTime, 7000.0f - 2.5f);
+    QCOMPARE(s.g.elapsedAt(7000.0f), 2.5f);
 }
 
 void TestDrag::oneButtonOneDrag_data()
