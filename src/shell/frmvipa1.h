@@ -146,6 +146,9 @@ public:
     int focusedBlock = -1;
     // After the panel during a game: the arrow keys go to that block again.
     void focusBlockAgain();
+    // OK on the pause, or on a list opened over it: the clock goes on from
+    // the time frozen at the pause.
+    void resumeFromPause();
 
     // ---- Demonstration and block animator (frmvipa1_demo.cpp) -------------
     std::int16_t demoStep = 0;

@@ -99,13 +99,7 @@ void frmVipa1::cmdOK_Click()
         enable(Timer3);
         break;
     case 1:
-        // The clock goes on from the time frozen at the pause.
-        if (game.pauseTime > 0.0f) {
-            game.startTime = now() - game.pauseTime;
-            game.pauseTime = 0.0f;
-            if (Timer1->isActive())
-                armClockTick();
-        }
+        resumeFromPause();
         Tulos->hide();
         focusBlockAgain();
         break;
@@ -113,12 +107,27 @@ void frmVipa1::cmdOK_Click()
         mnuOT_Click();  // the player's own results, panel mode 3
         break;
     case 3:
+        // A list opened over the pause ends the pause with it; the game
+        // time does not go on counting the pause.
+        if (game.startTime != 0.0f)
+            resumeFromPause();
         Tulos->hide();
         panelMode = 0;
         focusBlockAgain();
         break;
     default:
         break;
+    }
+}
+
+void frmVipa1::resumeFromPause()
+{
+    // The clock goes on from the time frozen at the pause.
+    if (game.pauseTime > 0.0f) {
+        game.startTime = now() - game.pauseTime;
+        game.pauseTime = 0.0f;
+        if (Timer1->isActive())
+            armClockTick();
     }
 }
 

@@ -188,6 +188,31 @@ private slots:
         QCOMPARE(w().game.startTime, start);
     }
 
+    // A list opened over the pause takes the pause's place: its OK ends the
+    // pause too, so the pause is no game time and no stale frozen time is
+    // left to be saved.
+    void listOverThePauseEndsIt_data()
+    {
+        QTest::addColumn<bool>("topTen");
+        QTest::newRow("Top Ten") << true;
+        QTest::newRow("own results") << false;
+    }
+    void listOverThePauseEndsIt()
+    {
+        QFETCH(bool, topTen);
+        dismissIntro();
+        grab();
+        clock().advance(40.3f);
+        w().cmdTauko_Click();
+        clock().advance(30.0f);
+        topTen ? w().mnuTT_Click() : w().mnuOT_Click();
+        QCOMPARE(w().panelMode, 3);
+        w().cmdOK_Click();
+        QVERIFY(w().Tulos->isHidden());
+        QCOMPARE(w().game.pauseTime, 0.0f);
+        QVERIFY(qAbs(elapsed() - 40.3f) < 0.01f);
+    }
+
     // OK has the focus on the intro, so the keyboard takes it away as a
     // click does: Enter as well as the space bar.
     void okOnTheIntroAsksForTheName_data()
