@@ -42,8 +42,13 @@ int snapCell(int coordinate, int lastCell)
 
 }  // namespace
 
-void Game::mouseDown(float x, float y)
+void Game::mouseDown(float x, float y, int button)
 {
+    // A second button pressed during a drag neither grabs anew nor resets
+    // the grip.
+    if (dragButton_ != 0)
+        return;
+    dragButton_ = button != 0 ? button : kAnyButton;
     const int p = drag.dragPiece;
     drag.gripX = static_cast<std::int16_t>(rounded(x));
     drag.gripY = static_cast<std::int16_t>(rounded(y));
@@ -80,11 +85,11 @@ void Game::chooseDirection(float x, float y)
         drag.dragDir = DirNone;
 }
 
-void Game::mouseMove(int index, int button, float x, float y)
+void Game::mouseMove(int index, int buttons, float x, float y)
 {
     drag.dragPiece = static_cast<std::uint8_t>(index);
-    if (button == 0)
-        return;
+    if ((buttons & dragButton_) == 0)
+        return;  // no drag under way, or its button is no longer held
     const float dx = drag.gripX - x;
     const float dy = drag.gripY - y;
     if (drag.dragDir == DirNone && std::fabs(dx) == std::fabs(dy))
@@ -181,8 +186,11 @@ void Game::cornerTest(bool horizontal, int end, float x, float y)
     }
 }
 
-void Game::mouseUp()
+void Game::mouseUp(int button)
 {
+    if ((button & dragButton_) == 0)
+        return;  // not the release of the button that began the drag
+    dragButton_ = 0;
     drag.dragDir = DirNone;
     drag.cornerTurned = 0;
     drag.chainLen = 0;
@@ -199,6 +207,16 @@ void Game::mouseUp()
         purku();
         tila();
     }
+}
+
+void Game::cancelDrag()
+{
+    dragButton_ = 0;
+    drag.dragDir = DirNone;
+    drag.cornerTurned = 0;
+    drag.chainLen = 0;
+    drag.gapCount = 0;
+    takas();
 }
 
 void Game::commitMove()

@@ -73,6 +73,7 @@ Placement startPlacement()
 
 void setPosition(Game& g, const Placement& p)
 {
+    g.cancelDrag();
     Board& b = g.board;
     b.pieceCol = p.col;
     b.pieceRow = p.row;
@@ -221,15 +222,14 @@ void DragMoves::release(const std::array<Gesture, kMaxStarts>& starts, int reach
         }
     } else {
         // A block pushed past the edge: the commit itself, whose snap puts
-        // it back on the board, decides.
-        scratch_.hist.moveCount = 0;
-        scratch_.hist.historyPos = 0;
-        scratch_.mouseUp();
-        kept = scratch_.hist.moveCount == 1;
-        after = placementOf(scratch_.board);
-        // Back to the position the moves start from, and to this state.
-        scratch_.board = base_;
-        restore(reached_[reached].state);
+        // it back on the board, decides.  It runs on a copy of the game, so
+        // that the drag under way goes on.
+        committed_ = scratch_;
+        committed_.hist.moveCount = 0;
+        committed_.hist.historyPos = 0;
+        committed_.mouseUp();
+        kept = committed_.hist.moveCount == 1;
+        after = placementOf(committed_.board);
     }
     // The move stands, or the commit takes an impossible position back.
     int f = -1;
@@ -379,6 +379,7 @@ void DragMoves::forEach(const Placement& from, const std::function<void(const Dr
                                 toward.x + toward.y))
                 continue;
             // Only where the blocks stand changes before a release.
+            scratch_.cancelDrag();
             scratch_.board.left = base_.left;
             scratch_.board.top = base_.top;
             scratch_.drag = DragState{};

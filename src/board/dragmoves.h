@@ -128,6 +128,7 @@ private:
     std::uint64_t stateKey(int piece) const;
 
     Game scratch_;
+    Game committed_;  // a copy of it, released
     Board base_;   // the position the moves start from
     Board probe_;  // where a release's position is tried
     float pressAtX_ = 0;  // the press point on the board

@@ -115,7 +115,11 @@ void Game::keyUp()
 float Game::elapsedAt(float now)
 {
     constexpr float kSecondsPerDay = 86400.0f;
-    if (now - startTime < 0.0f)
+    // A game continued within two seconds of its save has its start up to
+    // two seconds ahead (the lift of baseTime comes with the first grab):
+    // that is no midnight, only a start further ahead is.
+    constexpr float kContinueLead = 2.0f;
+    if (now - startTime < -kContinueLead)
         startTime -= kSecondsPerDay;
     return now - startTime;
 }

@@ -83,11 +83,24 @@ public:
     // The window stops Timer1 and shows "0" in both counters itself.
     void newGame();
 
-    // The mouse on a block: coordinates in the block's own pixels,
-    // button != 0 while any button is held.
-    void mouseDown(float x, float y);
-    void mouseMove(int index, int button, float x, float y);
-    void mouseUp();
+    // The mouse on a block: coordinates in the block's own pixels.  Buttons
+    // are bits (1 left, 2 right, 4 middle).  One button makes one drag: the
+    // press of a button begins a drag when none is under way, and only the
+    // release of that same button ends it; presses and releases of other
+    // buttons meanwhile do nothing.  Once a drag has ended, pointer moves
+    // drag nothing until the next press.  The default kAnyButton stands for
+    // whichever button the moves report.
+    static constexpr int kAnyButton = ~0;
+    void mouseDown(float x, float y, int button = kAnyButton);
+    // `buttons`: the buttons held now (0 for none).  The block follows the
+    // pointer only while the button that began the drag is held.
+    void mouseMove(int index, int buttons, float x, float y);
+    void mouseUp(int button = kAnyButton);
+    // Whether a press has begun a drag that its release has not yet ended.
+    bool dragging() const { return dragButton_ != 0; }
+    // Drops a drag under way without committing it: the blocks go back to
+    // their recorded cells.
+    void cancelDrag();
 
 private:
     GameHost& host() { return host_ ? *host_ : nullHost_; }
@@ -106,6 +119,7 @@ private:
 
     GameHost* host_ = nullptr;
     GameHost nullHost_;
+    int dragButton_ = 0;      // the button whose press began the drag; 0 none
     bool resetting_ = false;  // alku runs from the failure path of tila
 };
 

@@ -53,6 +53,14 @@ void decode(const PositionCode& code, Board& b)
     row[2] = code[5];
 }
 
+bool positionPossible(const PositionCode& code)
+{
+    Board b;
+    decode(code, b);
+    takas(b);
+    return rebuildGrid(b);
+}
+
 HistoryFull::HistoryFull()
     : std::runtime_error("Peli on saavuttanut 1000 siirtoa. Siirtoa ei voi enää tallentaa.")
 {

@@ -18,6 +18,10 @@ constexpr int kMaxMoves = 1000;   // entries 0..1000
 PositionCode encode(const Board& b);
 // Unpacks a code into pieceCol/pieceRow; places nothing.
 void decode(const PositionCode& code, Board& b);
+// Whether a code describes a position the board can hold: every block on
+// the board, none over another.  A code made by encode always does; one read
+// from a damaged file may not.
+bool positionPossible(const PositionCode& code);
 
 // Thrown when a move would need entry 1001; the move commit catches it.
 struct HistoryFull : std::runtime_error {

@@ -3,12 +3,68 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+
+#include <csignal>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace records {
+
+namespace {
+
+// The system's reason for a failed operation, in Finnish.  Qt hands it over
+// only as the system's own words (English in most processes), so those words
+// are matched against the system's words for each reason the game knows.
+// Empty for a reason not in the table.
+QString finnishReason(const QFileDevice& file)
+{
+    struct Reason {
+        int code;
+        const char* text;
+    };
+    static constexpr Reason kReasons[] = {
+        {EACCES, "Ei käyttöoikeutta."},
+        {EPERM, "Toiminto ei ole sallittu."},
+        {EROFS, "Levy on vain luettavissa."},
+        {ENOSPC, "Levy on täynnä."},
+        {EDQUOT, "Levytilan kiintiö on täynnä."},
+        {EFBIG, "Tiedosto kasvaisi liian suureksi."},
+        {ENOENT, "Tiedostoa tai kansiota ei ole."},
+        {ENOTDIR, "Polussa on tiedosto kansion paikalla."},
+        {EISDIR, "Tiedoston paikalla on kansio."},
+        {ENAMETOOLONG, "Tiedoston nimi on liian pitkä."},
+        {ELOOP, "Liian monta symbolista linkkiä."},
+        {EMFILE, "Liian monta tiedostoa auki."},
+        {ENFILE, "Liian monta tiedostoa auki."},
+        {EBUSY, "Tiedosto on varattu."},
+        {ETXTBSY, "Tiedosto on varattu."},
+        {EIO, "Levyn luku- tai kirjoitusvirhe."},
+    };
+    const QString said = file.errorString();
+    if (said.isEmpty())
+        return {};
+    for (const Reason& r : kReasons) {
+        if (said == qt_error_string(r.code))
+            return QString::fromUtf8(r.text);
+    }
+    return {};
+}
+
+}  // namespace
 
 QString dataPath(const QString& dataDir, const QString& fileName)
 {
     return QDir(dataDir).filePath(fileName);
+}
+
+void ignoreFileSizeSignal()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 QString fileFailure(const QString& headline, const QFileDevice& file)
@@ -33,6 +89,7 @@ QString fileFailure(const QString& headline, const QFileDevice& file)
             why = QStringLiteral("Tiedostoa ei voitu avata.");
         break;
     case QFileDevice::WriteError:
+    case QFileDevice::ResourceError:  // what a write to a full disk reports
     case QFileDevice::ResizeError:
         why = QStringLiteral("Levy voi olla täynnä, tai kirjoitus jäi kesken.");
         break;
@@ -49,8 +106,9 @@ QString fileFailure(const QString& headline, const QFileDevice& file)
         break;
     }
     QString text = headline + u'\n' + why;
-    if (file.error() != QFileDevice::NoError && !file.errorString().isEmpty())
-        text += QStringLiteral("\n(%1)").arg(file.errorString());
+    const QString reason = file.error() != QFileDevice::NoError ? finnishReason(file) : QString();
+    if (!reason.isEmpty() && reason != why)
+        text += QStringLiteral("\n(%1)").arg(reason);
     return text;
 }
 
@@ -95,6 +153,21 @@ QString appendRecord(QFile& file, int recordSize, const QByteArray& record, cons
     return error;
 }
 
+namespace {
+
+void keepGroup(QFileDevice& file, uint group)
+{
+#ifdef Q_OS_UNIX
+    // A refusal leaves the player's own group (see replaceFile).
+    [[maybe_unused]] const int refused = ::fchown(file.handle(), uid_t(-1), gid_t(group));
+#else
+    Q_UNUSED(file);
+    Q_UNUSED(group);
+#endif
+}
+
+}  // namespace
+
 QString replaceFile(const QString& path, const QByteArray& content, const QString& headline)
 {
     const QFileInfo info(path);
@@ -106,6 +179,15 @@ QString replaceFile(const QString& path, const QByteArray& content, const QStrin
     // still rename the cut file into place.
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fileFailure(headline, out);
+    // The new file takes the old one's place, and its mode and group with it
+    // (QSaveFile carries the mode over), so a data folder shared by a group
+    // of players stays theirs.  The owner becomes whoever replaced it.  When
+    // the system refuses the group (the player is not in it, and could write
+    // the old file only through the permissions for everybody else), the new
+    // file keeps the player's own group; its mode still lets everybody else
+    // in as before, and the data is not held back for it.
+    if (info.exists())
+        keepGroup(out, info.groupId());
     // An unfinished QSaveFile removes its temporary file and leaves the old one.
     if (out.write(content) != content.size() || !out.commit())
         return writeFailure(headline, out);

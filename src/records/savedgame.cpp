@@ -222,12 +222,57 @@ SavedGameRead readSavedGame(const QString& dataDir, qsizetype recordNumber)
     return read;
 }
 
+namespace {
+
+// The moves text of a record: the field without the blanks at both ends,
+// unscrambled.  Whole positions of 6 bytes, and an incomplete one at the
+// end, which is not counted.
+QByteArray storedMoves(const SavedGame& record)
+{
+    return scrambled(trimBlanks(record.movesBytes()));
+}
+
+board::PositionCode positionAt(QByteArrayView text, int j)
+{
+    board::PositionCode code;
+    for (int k = 0; k < kCodeSize; ++k)
+        code[k] = std::uint8_t(text[j * kCodeSize + k]);
+    return code;
+}
+
+}  // namespace
+
+bool canBeContinued(const SavedGame& record)
+{
+    // Also false for a time that is no number.
+    if (!(record.savedTime >= 0 && record.savedTime <= kMaxSavedTime))
+        return false;
+    const QByteArray text = storedMoves(record);
+    const int last = int(text.size()) / kCodeSize - 1;
+    if (last < 0)
+        return false;  // not even the start position
+    // The arrow keys can show every position of the game, not only the last.
+    for (int j = 0; j <= last; ++j)
+        if (!board::positionPossible(positionAt(text, j)))
+            return false;
+    return true;
+}
+
 Continuation jatko(const SavedGame& record, QStringView playerName, Module& module)
 {
     Continuation c;
     c.savedTime = record.savedTime;
     c.baseTime = record.savedTime + 2;
     module.saveTime = record.savedTime;
+
+    // A damaged record is told as such before the password is looked at: its
+    // time enters the passcode and would otherwise make it look like a wrong
+    // password.
+    if (!canBeContinued(record)) {
+        c.status = Continuation::Status::Damaged;
+        c.message = QStringLiteral("Tallennus on vioittunut, peliä ei voi jatkaa.");
+        return c;
+    }
 
     // The password: compared in the form it was written, filled up to the
     // field, so a disguise that begins or ends with a blank still matches.
@@ -238,22 +283,11 @@ Continuation jatko(const SavedGame& record, QStringView playerName, Module& modu
         return c;
     }
 
-    module.scrambleBuf = trimBlanks(record.movesBytes()).toByteArray();
-    module.scramble();
+    module.scrambleBuf = storedMoves(record);
     c.moveCount = int(module.scrambleBuf.size()) / kCodeSize - 1;
-    // The game never writes a time that is no number, nor a record without a
-    // start position; such a record has been damaged since.
-    if (c.moveCount < 0 || !std::isfinite(record.savedTime)) {
-        c.status = Continuation::Status::Damaged;
-        c.message = QStringLiteral("Tallennus on vioittunut, peliä ei voi jatkaa.");
-        c.moveCount = -1;
-        return c;
-    }
     c.entries.resize(c.moveCount + 1);
-    const QByteArrayView text = module.scrambleBuf;
     for (int j = 0; j <= c.moveCount; ++j)
-        for (int k = 0; k < kCodeSize; ++k)
-            c.entries[j][k] = std::uint8_t(text[j * kCodeSize + k]);
+        c.entries[j] = positionAt(module.scrambleBuf, j);
     return c;
 }
 

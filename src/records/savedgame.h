@@ -26,6 +26,7 @@
 #include <QString>
 
 #include "board/history.h"
+#include "records/oledate.h"
 #include "records/scramble.h"
 
 namespace records {
@@ -88,10 +89,10 @@ struct SavedGameList {
 };
 
 SavedGameList listSavedGames(const QString& dataDir, QStringView playerName,
-                             const QLocale& locale = QLocale::system());
+                             const QLocale& locale = displayLocale());
 
 // The text of one list entry.
-QString savedGameEntryText(const SavedGame& game, const QLocale& locale = QLocale::system());
+QString savedGameEntryText(const SavedGame& game, const QLocale& locale = displayLocale());
 
 struct SavedGameRead {
     SavedGame record;
@@ -118,10 +119,22 @@ struct Continuation {
     bool ok() const { return status == Status::Ok; }
 };
 
-// Tests the password (the passcode of playerName with the record's time,
-// filled up to the field as it was written) and decodes the moves.
-// module.saveTime becomes the record's time; module.scrambleBuf ends holding
-// the passcode, or the decoded moves text when the password matched.
+// The longest game time a saved game may hold, in seconds (close to four
+// months); the game never writes a longer one.
+constexpr float kMaxSavedTime = 1e7f;
+
+// Whether a saved game can be continued as it stands: its time lies within
+// 0..kMaxSavedTime seconds, and its moves hold the start and every position
+// after it as positions the board can hold.  A record the game wrote always
+// can; one damaged since may not, and is refused whole rather than loaded in
+// part.  Needs no password.
+bool canBeContinued(const SavedGame& record);
+
+// Refuses a damaged record (canBeContinued), then tests the password (the
+// passcode of playerName with the record's time, filled up to the field as
+// it was written) and decodes the moves.  module.saveTime becomes the
+// record's time; module.scrambleBuf ends holding the passcode, or the decoded
+// moves text when the password matched.
 Continuation jatko(const SavedGame& record, QStringView playerName, Module& module);
 
 }  // namespace records

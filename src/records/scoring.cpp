@@ -1,5 +1,6 @@
 #include "records/scoring.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -37,7 +38,11 @@ Score scoreGame(int moveCount, float saveTime)
 MinutesSeconds splitTime(float saveTime)
 {
     MinutesSeconds r;
-    r.minutes = int(std::floor(double(saveTime) / 60.0));
+    // No game lasts a billion minutes, but a time read from a damaged file
+    // might; such a time, or one that is no number, must not reach the
+    // conversion to int unclamped.
+    const double minutes = std::floor(double(saveTime) / 60.0);
+    r.minutes = minutes >= 0 ? int(std::min(minutes, double(kMaxMinutes))) : 0;
     r.seconds = float(std::floor(10.0 * double(saveTime) - 600.0 * r.minutes + 0.5) / 10.0);
     return r;
 }

@@ -34,6 +34,8 @@ Score scoreGame(int moveCount, float saveTime);
 int pointsFor(int moves, float seconds);
 
 // The "Ajassa" line: whole minutes, and the rest in seconds to a tenth.
+// The minutes are held to 0..kMaxMinutes.
+constexpr int kMaxMinutes = 1000000000;
 struct MinutesSeconds {
     int minutes = 0;
     float seconds = 0;

@@ -1,6 +1,7 @@
 #include "shell/frmvipa1.h"
 
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include "shell/drawing.h"
 #include "shell/fonts.h"
 #include "shell/frmsplash.h"
+#include "shell/helpwindow.h"
 #include "shell/messagepanel.h"
 #include "shell/widgets.h"
 
@@ -134,7 +136,7 @@ void frmVipa1::buildControls()
     Pohja->setGeometry(16, 0, kBoardPictureSize.width(), kBoardPictureSize.height());
     setBackground(Pohja, kWindowGrey);
     Pohja->setFont(sansSerif(8.25));
-    const QPixmap arrow = QPixmap::fromImage(drawArrowPointer());
+    const QPixmap arrow = QPixmap::fromImage(drawArrowPointer(devicePixelRatioF()));
     for (int i = 0; i < board::kPieces; ++i) {
         Pala[i] = new BlockWidget(i, Pohja);
         Pala[i]->setObjectName(QStringLiteral("Pala%1").arg(i));
@@ -180,6 +182,7 @@ void frmVipa1::buildControls()
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
+    Timer1->setTimerType(Qt::PreciseTimer);  // a coarse timer may tick early
     Timer2 = new QTimer(this);
     Timer2->setInterval(10000);
     Timer3 = new QTimer(this);
@@ -218,6 +221,12 @@ void frmVipa1::connectHandlers()
         connect(block, &BlockWidget::keyDown, this, &frmVipa1::Pala_KeyDown);
         connect(block, &BlockWidget::keyUp, this, &frmVipa1::Pala_KeyUp);
     }
+    // The block that had the focus last gets it back after the panel.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        for (int i = 0; i < board::kPieces; ++i)
+            if (now == Pala[i])
+                focusedBlock = i;
+    });
     connect(cmdUusi, &QPushButton::clicked, this, &frmVipa1::cmdUusi_Click);
     connect(cmdTauko, &QPushButton::clicked, this, &frmVipa1::cmdTauko_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmVipa1::cmdOK_Click);
@@ -258,13 +267,15 @@ void frmVipa1::showSplash()
 void frmVipa1::Form_Load()
 {
     // The splash is already up (showSplash, first thing in the constructor).
+    // The pictures get the screen's pixels; their geometry stays the design's.
+    const qreal ratio = devicePixelRatioF();
     FacePainter painter;  // prepares the emboss offsets
     game.load();          // the home position of every block
     for (int i = 0; i < board::kPieces; ++i) {
-        faces[i] = painter.drawFace(i);
+        faces[i] = painter.drawFace(i, ratio);
         Pala[i]->setFace(faces[i]);
     }
-    boardFrame = drawBoardFrame();
+    boardFrame = drawBoardFrame(ratio);
     Pohja->setPicture(boardFrame);
     game.alku();
     placeBlocks();
@@ -273,10 +284,10 @@ void frmVipa1::Form_Load()
     // the same picture as its logo.  Nothing has been painted yet, so the
     // splash comes up with it.
     const QImage startBoard = drawStartBoard(boardFrame, faces);
-    icon = fittedPicture(startBoard, QSize(32, 32));
+    icon = fittedPicture(startBoard, QSize(32, 32), ratio);
     setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     splash->setWindowIcon(windowIcon());
-    splash->setLogo(fittedPicture(startBoard, QSize(153, 154)));
+    splash->setLogo(fittedPicture(startBoard, QSize(153, 154), ratio));
 }
 
 void frmVipa1::splashUnloaded()
@@ -355,7 +366,7 @@ void frmVipa1::placeBlocks()
     Pohja->setEnabled(game.board.boardEnabled);
 }
 
-void frmVipa1::Pala_MouseDown(int Index, int, int, float X, float Y)
+void frmVipa1::Pala_MouseDown(int Index, int Button, int, float X, float Y)
 {
     if (hintGliding) {
         demoPressSwallowed = true;  // the hinted drag has the blocks
@@ -363,16 +374,31 @@ void frmVipa1::Pala_MouseDown(int Index, int, int, float X, float Y)
     }
     if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
         return;
+    if (game.dragging())
+        return;  // another button of the drag under way
     if (demoTakesPress())
         return;  // it stopped the demonstration
     hideHintCount();
+    grab(Index, Button, X, Y);
+    placeBlocks();
+}
+
+void frmVipa1::grab(int index, int button, float x, float y)
+{
     // The press grabs the block that the latest pointer movement named.  A
     // pointer always moves onto a block before it presses it, but Qt does
     // not promise that event (a block may have been moved under a still
     // pointer), so the press names its own block first.
-    game.mouseMove(Index, 0, X, Y);
-    game.mouseDown(X, Y);
-    placeBlocks();
+    game.mouseMove(index, 0, x, y);
+    game.mouseDown(x, y, button);
+    // The notes that wait for play go at the first grab.  The clock's start
+    // hides them in a new game; a continued or just saved game's clock runs.
+    if (lblOhje->text() == QLatin1String("Voit aloittaa") || lblOhje->text() == QLatin1String("Peli tallennettu"))
+        lblOhje->hide();
+    // The first grab starts the game's time, a grab after continuing may
+    // lift it: the next tick follows the new start.
+    if (Timer1->isActive())
+        armClockTick();
 }
 
 void frmVipa1::Pala_MouseMove(int Index, int Button, int, float X, float Y)
@@ -383,7 +409,7 @@ void frmVipa1::Pala_MouseMove(int Index, int Button, int, float X, float Y)
     placeBlocks();
 }
 
-void frmVipa1::Pala_MouseUp(int Index, int, int, float, float)
+void frmVipa1::Pala_MouseUp(int Index, int Button, int, float, float)
 {
     if (demoPressSwallowed) {
         demoPressSwallowed = false;  // the press that stopped the demonstration
@@ -391,7 +417,7 @@ void frmVipa1::Pala_MouseUp(int Index, int, int, float, float)
     }
     if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
         return;
-    game.mouseUp();
+    game.mouseUp(Button);
     placeBlocks();
 }
 
@@ -416,6 +442,12 @@ void frmVipa1::cmdUusi_Click()
 {
     if (exitGlideRunning())
         return;  // the reset after the win would undo it
+    // The new game is the player's: a demonstration gliding over the board
+    // ends, and gives back the game it held aside, to be asked about.
+    if (demoRunning())
+        Frame1_Click();
+    if (!mayReplaceGame())
+        return;
     game.newGame();
     gameUnhelped();
     Timer1->stop();
@@ -428,7 +460,11 @@ void frmVipa1::cmdUusi_Click()
 
 void frmVipa1::helpCommand()
 {
-    runHelpCommand(platform.help, platform.dialogs);
+    if (platform.help.open() == HelpViewer::Outcome::Opened)
+        return;
+    if (!helpWindow)
+        helpWindow = std::make_unique<HelpWindow>();
+    helpWindow->showBeside(this);
 }
 
 void frmVipa1::mnuHTM_Click()

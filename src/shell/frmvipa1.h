@@ -30,6 +30,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "board/game.h"
@@ -45,6 +46,7 @@ namespace shell {
 
 class AutoSizeLabel;
 class BlockWidget;
+class HelpWindow;
 class MessagePanel;
 class NameBox;
 class PictureBox;
@@ -117,6 +119,9 @@ public:
 
     // ---- Blocks, stepping keys, new game, help ----------------------------
     void Pala_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    // The grab of a press on block `index` with `button`, at (x, y) in its
+    // own pixels: the clock starts at a game's first, the waiting notes go.
+    void grab(int index, int button, float x, float y);
     void Pala_MouseMove(int Index, int Button, int Shift, float X, float Y);
     void Pala_MouseUp(int Index, int Button, int Shift, float X, float Y);
     void Pala_KeyDown(int Index, int KeyCode, int Shift);
@@ -124,7 +129,10 @@ public:
     void cmdUusi_Click();
     void mnuHTM_Click();
     void mnuLoppu_Click();
+    // The help file in the desktop's viewer when both are there, otherwise
+    // the game's own help window.
     void helpCommand();
+    std::unique_ptr<HelpWindow> helpWindow;  // made at its first showing
     // Whether the blocks take mouse and key input now.
     bool blockInputAllowed() const;
     // Puts every block widget where the model has it, enabled as the model says.
@@ -134,9 +142,22 @@ public:
     // What OK on the panel does: 0 intro, 1 pause, 2 after a win, 3 a list.
     std::uint8_t panelMode = 0;
     void Timer1_Timer();
+    // Arms Timer1 for the moment just after the game's next whole second, so
+    // that each tick shows the second it follows.  Called at every tick and
+    // wherever the game's start moves (first grab, a pause's OK, continuing).
+    void armClockTick();
     void Timer2_Timer();
     void cmdTauko_Click();
     void cmdOK_Click();
+    // The pause text on the panel, shown, panelMode 1.
+    void showPausePanel();
+    // The block that had the keyboard focus last, -1 for none yet.
+    int focusedBlock = -1;
+    // After the panel during a game: the arrow keys go to that block again.
+    void focusBlockAgain();
+    // OK on the pause, or on a list opened over it: the clock goes on from
+    // the time frozen at the pause.
+    void resumeFromPause();
 
     // ---- Demonstration and block animator (frmvipa1_demo.cpp) -------------
     std::int16_t demoStep = 0;
@@ -179,6 +200,30 @@ public:
     // drag had the blocks, drags nothing until released.
     bool demoPressSwallowed = false;
 
+    // The demonstration plays on the start layout.  What was on the board
+    // when it began is kept here meanwhile, its clock held as in a pause,
+    // and comes back exactly when the demonstration ends or is stopped.
+    struct ParkedGame {
+        board::Game game;
+        bool inProgress = false;    // moves made or the clock started
+        float elapsed = 0;          // the game's time when it was put aside
+        bool paused = false;        // TAUKO was pending
+        bool clockShown = false;    // Timer1 was running
+        QString moves;              // the counters as they read
+        QString seconds;
+        bool uusiShown = false;
+        bool taukoShown = false;
+    };
+    std::optional<ParkedGame> parkedGame;
+    // Puts the game aside and the start layout on the board, with no moves
+    // and no clock.
+    void parkGame();
+    // Brings the game put aside back; true when it was a game in progress.
+    bool unparkGame();
+    // A command about the game in progress (save, new game, another game,
+    // closing) first ends a demonstration that holds it aside.
+    void endDemoOverGame();
+
     // ---- Hints and the solution (frmvipa1_hints.cpp) -----------------------
     board::Solver solver;
     // A hint or the solution has been used in this game: its win is not recorded.
@@ -207,9 +252,6 @@ public:
     // The instruction label tells how many drags remain; the player's next
     // grab or stepping key takes it away.
     void hideHintCount();
-    // The win of a helped game tells, once its result is up, that it is not recorded.
-    bool helpedWinUntold = false;
-    void tellHelpedWin();
     // The pause between two drags of the solution.
     QTimer* hintPause = nullptr;
 
@@ -221,6 +263,9 @@ public:
     void ssna();
     void txtNimi_KeyPress(int& keyAscii);
     void mnuVP_Click();
+    // A character the data files cannot hold was kept out of a box: the
+    // instruction label says so.
+    void characterRefused();
     // Hands the boxes' keys to the handlers above, lets Ctrl+V reach "Vaihda
     // pelaajaa" from inside the boxes, and keeps pasted text storable.
     void connectLogin();
@@ -243,11 +288,27 @@ public:
     void jatko();
     // Closing the window: false cancels the closing.
     bool Form_Unload();
+    // Before the game on the board is replaced (closing, UUSI, change of
+    // player, "Avaa"): asks "Tallennatko siirrot?" when it has unsaved moves
+    // worth keeping.  True when it may go: nothing to ask, saved, or No.
+    // False for Cancel, and for a save that failed, so the game is not lost.
+    bool mayReplaceGame();
+    // Fills List1 with the player's saved games; the message when it has
+    // none to show, or of a failure.
+    QString fillSavedList();
     // A click on an entry, or a key moving the selection, chooses it.
     void connectSavedList();
 
     // ---- Win scoring and result lists (frmvipa1_results.cpp) --------------
     void points() override;  // the big block stands in front of the gate
+    // Appends the won game's result to the results file; the message of a
+    // failure, or an empty text.
+    QString recordResult(int moves, float saveTime);
+    // What the player is told about the won game once its result is up
+    // (a result that could not be recorded); empty for nothing.
+    QString winNotice;
+    // Shows the notice, after the reset that follows the exit glide.
+    void showWinNotice();
     void mnuTT_Click();
     void mnuOT_Click();
 

@@ -2,6 +2,7 @@
 // start delay, TAUKO and what OK does in each panel mode.
 #include "shell/frmvipa1.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "shell/messagepanel.h"
@@ -19,15 +20,41 @@ void enable(QTimer* timer)
         timer->start();
 }
 
+// How long after a whole second of the game its tick comes: the game's
+// time is read from a 4-byte float of the time of day, a few milliseconds
+// coarse, and the tick must not read the second before.
+constexpr int kTickAfterSecondMs = 25;
+
+// The counter's whole seconds.  A clock set from a damaged saved game could
+// hold any time; the conversion to an integer stays within its range.
+long long wholeSeconds(float elapsed)
+{
+    constexpr double kLimit = 1e15;
+    const double s = std::floor(double(elapsed));
+    return std::isnan(s) ? 0 : static_cast<long long>(std::clamp(s, -kLimit, kLimit));
+}
+
 }  // namespace
 
 void frmVipa1::Timer1_Timer()
 {
     const float elapsed = game.elapsedAt(now());
+    if (Timer1->isActive())
+        armClockTick();
     // A continued game shows its saved seconds until its time catches up.
     if (std::floor(elapsed) < std::floor(game.baseTime))
         return;
-    lblAsek->setText(QString::number(static_cast<long long>(std::floor(elapsed))));
+    lblAsek->setText(QString::number(wholeSeconds(elapsed)));
+}
+
+void frmVipa1::armClockTick()
+{
+    // Only the fraction of a second counts, and a day is whole seconds: the
+    // start is read as it stands, a midnight passed or not.  (The first
+    // seconds of a continued game read below zero.)
+    const double elapsed = double(now()) - double(game.startTime);
+    const double toNextSecond = std::clamp(std::floor(elapsed) + 1.0 - elapsed, 0.0, 1.0);
+    Timer1->start(int(std::ceil(toNextSecond * 1000.0)) + kTickAfterSecondMs);
 }
 
 void frmVipa1::Timer2_Timer()
@@ -44,6 +71,11 @@ void frmVipa1::cmdTauko_Click()
 {
     // A pause just after midnight freezes the right time too.
     game.pauseTime = game.elapsedAt(now());
+    showPausePanel();
+}
+
+void frmVipa1::showPausePanel()
+{
     // The pause keeps the panel's text colour as its last user left it.
     Tulos->setFontSize(48);
     Tulos->clear();
@@ -67,23 +99,45 @@ void frmVipa1::cmdOK_Click()
         enable(Timer3);
         break;
     case 1:
-        // The clock goes on from the time frozen at the pause.
-        if (game.pauseTime > 0.0f) {
-            game.startTime = now() - game.pauseTime;
-            game.pauseTime = 0.0f;
-        }
+        resumeFromPause();
         Tulos->hide();
+        focusBlockAgain();
         break;
     case 2:
         mnuOT_Click();  // the player's own results, panel mode 3
         break;
     case 3:
+        // A list opened over the pause ends the pause with it; the game
+        // time does not go on counting the pause.
+        if (game.startTime != 0.0f)
+            resumeFromPause();
         Tulos->hide();
         panelMode = 0;
+        focusBlockAgain();
         break;
     default:
         break;
     }
+}
+
+void frmVipa1::resumeFromPause()
+{
+    // The clock goes on from the time frozen at the pause.
+    if (game.pauseTime > 0.0f) {
+        game.startTime = now() - game.pauseTime;
+        game.pauseTime = 0.0f;
+        if (Timer1->isActive())
+            armClockTick();
+    }
+}
+
+void frmVipa1::focusBlockAgain()
+{
+    // Otherwise the focus would pass on to a button, UUSI perhaps, where the
+    // space bar meant for the board would wipe the game.
+    const bool inGame = game.startTime != 0.0f || game.hist.moveCount > 0;
+    if (inGame && focusedBlock >= 0 && Pala[focusedBlock]->isEnabled())
+        Pala[focusedBlock]->setFocus();
 }
 
 }  // namespace shell

@@ -51,6 +51,13 @@ void frmVipa1::Timer3_Timer()
     auto& left = game.board.left;
     switch (step) {
     case 0:
+        // The script's glides are made for the start layout.  A game on the
+        // board is put aside; a demonstration begun again from the menu
+        // starts over from the start layout.
+        if (parkedGame)
+            game.alku();
+        else
+            parkGame();
         imgC[0]->show();
         lblEs->setText(QStringLiteral("Voit siirtää palik- kaa "));
         Frame1->show();
@@ -136,11 +143,16 @@ void frmVipa1::Timer3_Timer()
         break;
     case 17:  // end of a cycle: the next one starts after the usual wait
         demoStep = 0;
-        game.alku();
         Timer3->setInterval(kWaitBeforeDemo);
         Frame1->hide();
         Timer4->setInterval(kTickOfExitGlide);
-        cboNimi->show();
+        if (unparkGame()) {
+            // A game came back: the demonstration does not start again by
+            // itself over it, and the player goes on where the game stood.
+            Timer3->stop();
+        } else {
+            cboNimi->show();
+        }
         break;
     case kAfterWinStep:  // the big block has left: the result, and a new game
         Tulos->show();
@@ -164,7 +176,7 @@ void frmVipa1::Timer3_Timer()
     }
     placeBlocks();
     if (step == kAfterWinStep)
-        tellHelpedWin();
+        showWinNotice();  // over the result, once the board is reset
 }
 
 void frmVipa1::Timer4_Timer()
@@ -227,9 +239,9 @@ void frmVipa1::Frame1_Click()
     for (QLabel* pointer : imgC)
         pointer->hide();
     Frame1->hide();
-    game.alku();
     Timer3->stop();
     Timer4->stop();
+    unparkGame();
     demoStep = 0;
     Timer3->setInterval(kWaitBeforeDemo);
     placeBlocks();
@@ -238,6 +250,63 @@ void frmVipa1::Frame1_Click()
 void frmVipa1::lblEs_Click()
 {
     Frame1_Click();
+}
+
+void frmVipa1::parkGame()
+{
+    ParkedGame p;
+    p.inProgress = game.startTime != 0.0f || game.hist.moveCount > 0;
+    p.paused = game.startTime != 0.0f && game.pauseTime > 0.0f;
+    if (p.paused)
+        p.elapsed = game.pauseTime;
+    else if (game.startTime != 0.0f)
+        p.elapsed = game.elapsedAt(now());
+    p.clockShown = Timer1->isActive();
+    p.moves = lblSkpl->text();
+    p.seconds = lblAsek->text();
+    p.uusiShown = !cmdUusi->isHidden();
+    p.taukoShown = !cmdTauko->isHidden();
+    p.game = game;
+    p.game.cancelDrag();
+    parkedGame = std::move(p);
+
+    // The demonstration's board: no game, no clock.  The counters keep
+    // showing the game put aside.
+    Timer1->stop();
+    game.cancelDrag();
+    game.startTime = 0.0f;
+    game.pauseTime = 0.0f;
+    game.baseTime = 0.0f;
+    game.hist.moveCount = 0;
+    game.alku();
+}
+
+bool frmVipa1::unparkGame()
+{
+    if (!parkedGame)
+        return false;
+    ParkedGame p = std::move(*parkedGame);
+    parkedGame.reset();
+    game = p.game;
+    // The time the demonstration took does not count.
+    if (game.startTime != 0.0f)
+        game.startTime = now() - p.elapsed;
+    lblSkpl->setText(p.moves);
+    lblAsek->setText(p.seconds);
+    cmdUusi->setVisible(p.uusiShown);
+    cmdTauko->setVisible(p.taukoShown);
+    if (p.clockShown)
+        Timer1->start();
+    if (p.paused)
+        showPausePanel();
+    placeBlocks();
+    return p.inProgress;
+}
+
+void frmVipa1::endDemoOverGame()
+{
+    if (parkedGame && parkedGame->inProgress)
+        demoOutsideStop();
 }
 
 bool frmVipa1::demoRunning() const

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kTickOfHintGlide = 20;    // ms: the demonstration's pace, a unit per tick
 constexpr int kPauseBetweenDrags = 300; // ms between two drags of the solution
+constexpr int kHintButton = Qt::LeftButton;  // the button a hinted drag is made with
 
 const char* const kNoWin = "Tästä asemasta ei voi enää voittaa.";
 
@@ -90,7 +91,7 @@ bool frmVipa1::hintAllowed() const
     if (!Tulos->isHidden() || !Frame1->isHidden() || !List1->isHidden() || demoRunning())
         return false;
     // No drag under way: no button held, every block on its recorded cell.
-    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+    if (game.dragging() || QGuiApplication::mouseButtons() != Qt::NoButton)
         return false;
     const board::Board& b = game.board;
     for (int i = 0; i < board::kPieces; ++i)
@@ -142,8 +143,7 @@ void frmVipa1::playHint()
     // demonstration and starts the clock at the first grab of a game.
     const board::Gesture& drag = hint.next.gesture;
     demoTakesPress();
-    game.mouseMove(drag.piece, 0, drag.pressX(), drag.pressY());
-    game.mouseDown(drag.pressX(), drag.pressY());
+    grab(drag.piece, kHintButton, drag.pressX(), drag.pressY());
 
     hintGlides_ = board::glidesOf(at, drag);
     hintGlideNext_ = 0;
@@ -180,7 +180,7 @@ void frmVipa1::hintGlideEnded()
     hintGliding = false;
     Timer4->setInterval(animIntervalBefore_);
     const int movesBefore = game.hist.historyPos;
-    game.mouseUp();
+    game.mouseUp(kHintButton);
     placeBlocks();
     const bool committed = game.hist.moveCount == movesBefore + 1 && game.hist.historyPos == game.hist.moveCount;
     if (!game.board.boardEnabled || !committed) {
@@ -204,14 +204,6 @@ void frmVipa1::settleHint()
     // The rest of the drag's glides at once, and its release.
     while (hintGliding)
         Timer4_Timer();
-}
-
-void frmVipa1::tellHelpedWin()
-{
-    if (!helpedWinUntold)
-        return;
-    helpedWinUntold = false;
-    platform.dialogs.ok(QStringLiteral("Peli ratkaistiin vihjeiden avulla, joten tulosta ei tallenneta."));
 }
 
 void frmVipa1::gameUnhelped()

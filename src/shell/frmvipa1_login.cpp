@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 #include <QValidator>
+#include <functional>
 
 #include "records/codec.h"
 #include "shell/messagepanel.h"
@@ -25,11 +26,15 @@ bool unstorable(int keyAscii)
 }
 
 // Text that reaches a box without key presses (pasting) keeps only what the
-// data files can hold, cut to the box's length when it has one.  Typed keys
-// have been through the key handlers already.
+// data files can hold, cut to the box's length when it has one; `refused`
+// hears of a character left out.  Typed keys have been through the key
+// handlers already.
 class StorableText : public QValidator {
 public:
-    StorableText(int maxLength, QObject* parent) : QValidator(parent), maxLength_(maxLength) {}
+    StorableText(int maxLength, std::function<void()> refused, QObject* parent)
+        : QValidator(parent), maxLength_(maxLength), refused_(std::move(refused))
+    {
+    }
 
     State validate(QString& input, int& pos) const override
     {
@@ -43,6 +48,8 @@ public:
             if (i < pos)
                 ++keptBeforeCursor;
         }
+        if (kept.size() < input.size())
+            refused_();
         if (maxLength_ > 0 && kept.size() > maxLength_)
             kept.truncate(maxLength_);
         input = kept;
@@ -52,7 +59,25 @@ public:
 
 private:
     int maxLength_;
+    std::function<void()> refused_;
 };
+
+// Blanks at either end of a name are no part of it ("Anna " is Anna, whose
+// saved games and results are stored without them); a longer name is cut to
+// 16 characters.
+QString takenName(const QString& typed)
+{
+    auto withoutBlanks = [](QString s) {
+        qsizetype from = 0;
+        qsizetype to = s.size();
+        while (from < to && s[from] == u' ')
+            ++from;
+        while (to > from && s[to - 1] == u' ')
+            --to;
+        return s.mid(from, to - from);
+    };
+    return withoutBlanks(withoutBlanks(typed).left(kMaxName));
+}
 
 }  // namespace
 
@@ -64,30 +89,37 @@ void frmVipa1::connectLogin()
     // call, past any filter there: its keys are taken at the combo box.
     new KeyPressHook(cboNimi, [this](int& k) { cboNimi_KeyPress(k); }, mnuVP);
     new KeyPressHook(txtNimi, [this](int& k) { txtNimi_KeyPress(k); }, mnuVP);
-    cboNimi->setValidator(new StorableText(0, cboNimi));
-    txtNimi->setValidator(new StorableText(kMaxPassword, txtNimi));
+    cboNimi->setValidator(new StorableText(0, [this] { characterRefused(); }, cboNimi));
+    txtNimi->setValidator(new StorableText(kMaxPassword, [this] { characterRefused(); }, txtNimi));
     // The name typed is the name taken: no completing it to a longer known
     // name ("Ann" must not become "Anna").
     cboNimi->setCompleter(nullptr);
     connect(cboNimi, &QComboBox::activated, this, [this](int) { cboNimi_Click(); });
 }
 
+void frmVipa1::characterRefused()
+{
+    lblOhje->setText(QStringLiteral("Merkki ei käy"));
+    lblOhje->show();
+}
+
 void frmVipa1::cboNimi_KeyPress(int& keyAscii)
 {
     demoOutsideStop();
     if (keyAscii != kEnter) {
-        if (unstorable(keyAscii))
+        if (unstorable(keyAscii)) {
             keyAscii = 0;
+            characterRefused();
+        }
         return;
     }
     // Enter is the box's no more: it would also pick a list entry of the
     // same text.
     keyAscii = 0;
-    QString name = cboNimi->currentText();
-    if (name.size() > kMaxName) {
-        name.truncate(kMaxName);
+    const QString typed = cboNimi->currentText();
+    const QString name = takenName(typed);
+    if (name != typed)
         cboNimi->setEditText(name);
-    }
     playerName = name;
     cboNimi->hide();
     ssna();
@@ -99,7 +131,7 @@ void frmVipa1::cboNimi_Click()
     if (chosen < 0)
         return;
     demoOutsideStop();
-    playerName = cboNimi->itemText(chosen);
+    playerName = takenName(cboNimi->itemText(chosen));
     cboNimi->hide();
     ssna();
 }
@@ -124,8 +156,10 @@ void frmVipa1::txtNimi_KeyPress(int& keyAscii)
         return;
     }
     if (keyAscii != kEnter) {
-        if (unstorable(keyAscii))
+        if (unstorable(keyAscii)) {
             keyAscii = 0;
+            characterRefused();
+        }
         return;
     }
     keyAscii = 0;
@@ -147,6 +181,8 @@ void frmVipa1::mnuVP_Click()
         return;  // the reset after the win would undo it
     demoOutsideStop();
     Frame1->hide();
+    if (!mayReplaceGame())
+        return;
     // The next player starts from the start layout with a clock of their
     // own, which their first grab starts.
     game.hist.moveCount = 0;
@@ -161,6 +197,8 @@ void frmVipa1::mnuVP_Click()
     // A password prompt left open would lie over the middle of the name
     // box; the next name brings it back, emptied.
     txtNimi->hide();
+    lblOhje->setText(QStringLiteral(" Syötä nimesi "));
+    lblOhje->show();
     cboNimi->show();
     cboNimi->lineEdit()->selectAll();
     cboNimi->setFocus();

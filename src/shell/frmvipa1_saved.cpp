@@ -39,8 +39,7 @@ protected:
             return false;
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
-            if (!key->text().isEmpty()) {
-                int keyAscii = key->text().at(0).unicode();
+            if (int keyAscii = keyAsciiOf(key); keyAscii != 0) {
                 window_->List1_KeyPress(keyAscii);
                 if (keyAscii == 0 || list_->isHidden())
                     return true;
@@ -92,6 +91,7 @@ void frmVipa1::connectSavedList()
 
 void frmVipa1::mnuSave_Click()
 {
+    endDemoOverGame();
     if (game.startTime == 0.0f) {
         platform.dialogs.ok(QStringLiteral("Ei tallennettavaa!"));
         return;
@@ -109,8 +109,12 @@ void frmVipa1::mnuSave_Click()
         return;
     }
     module.saveTime = records::saveTimeOf(game.elapsedAt(now()));
-    if (Tall())
+    if (Tall()) {
         game.savedFlag = 1;
+        // Told on the instruction label, which the next grab hides.
+        lblOhje->setText(QStringLiteral("Peli tallennettu"));
+        lblOhje->show();
+    }
 }
 
 bool frmVipa1::Tall()
@@ -119,6 +123,14 @@ bool frmVipa1::Tall()
                                                        std::size_t(game.hist.moveCount) + 1);
     const records::TallResult written = records::Tall(platform.dataDir, playerName, module, game.baseTime,
                                                       entries, platform.clock.now());
+    // A list of saved games left open would now open other games than it
+    // names (a save may move the player's games one slot along): it shows
+    // the file as it is now.
+    if (!List1->isHidden()) {
+        fillSavedList();
+        if (List1->count() == 0)
+            List1->hide();
+    }
     if (!written.error.isEmpty()) {
         platform.dialogs.ok(written.error);
         return false;
@@ -126,8 +138,9 @@ bool frmVipa1::Tall()
     return true;
 }
 
-bool frmVipa1::Form_Unload()
+bool frmVipa1::mayReplaceGame()
 {
+    endDemoOverGame();
     // A won game gliding out through the gate is over and its result is
     // recorded; there is nothing to save (pauseTime holds its points now).
     if (game.savedFlag == 1 || game.hist.moveCount < kFewestMovesSaved || !game.board.boardEnabled)
@@ -136,9 +149,12 @@ bool frmVipa1::Form_Unload()
     module.saveTime = records::saveTimeOf(elapsed);
     switch (platform.dialogs.yesNoCancel(QStringLiteral("Tallennatko siirrot?"))) {
     case Answer::Yes:
-        // A save that failed has been told; the window stays so that the
-        // game is not lost.
-        return Tall();
+        // A save that failed has been told; the game stays so that it is
+        // not lost.
+        if (!Tall())
+            return false;
+        game.savedFlag = 1;
+        return true;
     case Answer::No:
         return true;
     default:
@@ -146,18 +162,35 @@ bool frmVipa1::Form_Unload()
     }
 }
 
-void frmVipa1::mnuAvaa_Click()
+bool frmVipa1::Form_Unload()
 {
-    if (exitGlideRunning())
-        return;  // the reset after the win would undo it
+    // A result that could not be recorded is told before the window goes.
+    showWinNotice();
+    return mayReplaceGame();
+}
+
+QString frmVipa1::fillSavedList()
+{
     List1->clear();
     const records::SavedGameList list = records::listSavedGames(platform.dataDir, playerName);
     for (const records::SavedGameEntry& entry : list.entries) {
         auto* item = new QListWidgetItem(entry.text, List1);
         item->setData(Qt::UserRole, qlonglong(entry.recordNumber));
     }
-    if (!list.message.isEmpty())
-        platform.dialogs.ok(list.message);
+    return list.message;
+}
+
+void frmVipa1::mnuAvaa_Click()
+{
+    if (exitGlideRunning())
+        return;  // the reset after the win would undo it
+    // Asked before the list is filled: a save now cannot move the games
+    // under the list.
+    if (!mayReplaceGame())
+        return;
+    const QString message = fillSavedList();
+    if (!message.isEmpty())
+        platform.dialogs.ok(message);
     if (List1->count() > 0) {
         List1->show();
         List1->setFocus();
@@ -215,7 +248,7 @@ void frmVipa1::jatko()
     lblAsek->setText(QString::number(std::floor(c.savedTime), 'f', 0));
     game.startTime = now() - c.savedTime + 2.0f;
     game.hist.historyPos = game.hist.moveCount;
-    Timer1->start();
+    armClockTick();
     game.purku();
     game.tila();
     placeBlocks();

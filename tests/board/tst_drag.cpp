@@ -87,6 +87,8 @@ private slots:
     void failedCommitTakesMoveBack_data();
     void failedCommitTakesMoveBack();
     void pressStartsAndLiftsClock();
+    void oneButtonOneDrag_data();
+    void oneButtonOneDrag();
 };
 
 void TestDrag::gestures_data()
@@ -325,6 +327,83 @@ void TestDrag::pressStartsAndLiftsClock()
     Pointer(s.g, 0).release();
     QCOMPARE(s.g.startTime, 86395.0f - 86400.0f);
     QCOMPARE(s.g.elapsedAt(0.5f), 5.5f);
+
+    // A game saved at 0.5 s and continued at once starts 1.5 s ahead of the
+    // clock: that is no midnight, and the grab lifts its time to baseTime.
+    s.g.newGame();
+    s.g.baseTime = 2.5f;
+    s.host.clock = 7000.0f;
+    s.g.startTime = 7000.0f - 0.5f + 2.0f;
+    QCOMPARE(s.g.elapsedAt(7000.0f), -1.5f);
+    Pointer(s.g, 0).release();
+    QCOMPARE(s.g.startTime, 7000.0f - 2.5f);
+    QCOMPARE(s.g.elapsedAt(7000.0f), 2.5f);
+}
+
+void TestDrag::oneButtonOneDrag_data()
+{
+    // A gesture with more than one button, from the middle of the block:
+    // "L+" presses the left button, "R-" releases the right one, "dx,dy"
+    // moves the pointer to that offset with the buttons held at that time.
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<Rows>("after");
+    QTest::addColumn<QString>("counts");
+
+    const Rows down{"5996", "5996", "4887", "4.27", "01.3"};
+    QTest::newRow("one button") << "L+ 0,60 L-" << down << "1";
+    QTest::newRow("the right button drags as the left") << "R+ 0,60 R-" << down << "1";
+    // The second button's release neither commits nor lets the drag go on
+    // from a grip of its own: back at the start, nothing was moved.
+    QTest::newRow("second button pressed and released") << "L+ 0,60 R+ R- 0,0 L-" << fixture::kStart << "";
+    QTest::newRow("second button released last") << "L+ 0,60 R+ 0,0 L- R-" << fixture::kStart << "";
+    // After the commit, the button still held drags nothing.
+    QTest::newRow("moves after the commit") << "R+ L+ 0,60 R- 0,0 0,-60 L-" << down << "1";
+}
+
+void TestDrag::oneButtonOneDrag()
+{
+    QFETCH(QString, gesture);
+    QFETCH(Rows, after);
+    QFETCH(QString, counts);
+
+    Setup s(fixture::kStart);
+    const int piece = 1;
+    const float x0 = s.g.board.left[piece] + widthUnits(piece) / 2.0f;
+    const float y0 = s.g.board.top[piece] + heightUnits(piece) / 2.0f;
+    float x = x0;
+    float y = y0;
+    int held = 0;
+    auto own = [&](float& ox, float& oy) {
+        ox = x - s.g.board.left[piece];
+        oy = y - s.g.board.top[piece];
+    };
+    float ox, oy;
+    own(ox, oy);
+    s.g.mouseMove(piece, 0, ox, oy);
+    for (const QString& step : gesture.split(' ')) {
+        if (step.endsWith('+') || step.endsWith('-')) {
+            const int button = step.startsWith('L') ? 1 : 2;
+            own(ox, oy);
+            if (step.endsWith('+')) {
+                held |= button;
+                s.g.mouseDown(ox, oy, button);
+            } else {
+                held &= ~button;
+                s.g.mouseUp(button);
+            }
+            continue;
+        }
+        const QStringList d = step.split(',');
+        x = x0 + d[0].toFloat();
+        y = y0 + d[1].toFloat();
+        own(ox, oy);
+        s.g.mouseMove(piece, held, ox, oy);
+    }
+
+    QCOMPARE(show(s.rows()), show(after));
+    QCOMPARE(show(fixture::rowsOfGrid(s.g.board)), show(after));
+    QCOMPARE(s.counts(), counts);
+    QVERIFY(!s.g.dragging());
 }
 
 QTEST_GUILESS_MAIN(TestDrag)

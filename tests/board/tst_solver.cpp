@@ -159,15 +159,17 @@ std::set<QString> everyDrag(const Placement& from, int step, int reach)
         for (std::size_t k = 0; k < states.size(); ++k) {
             const State s = states[k];
             if (released.insert({s.left, s.top}).second) {
-                g.board = start;
-                g.board.left = s.left;
-                g.board.top = s.top;
-                g.drag = s.drag;
-                g.hist.moveCount = 0;
-                g.hist.historyPos = 0;
-                g.mouseUp();
-                if (g.hist.moveCount == 1)
-                    reached.insert(show(placementOf(g.board)));
+                // Released on a copy: the drag goes on on the other.
+                Game copy = g;
+                copy.board = start;
+                copy.board.left = s.left;
+                copy.board.top = s.top;
+                copy.drag = s.drag;
+                copy.hist.moveCount = 0;
+                copy.hist.historyPos = 0;
+                copy.mouseUp();
+                if (copy.hist.moveCount == 1)
+                    reached.insert(show(placementOf(copy.board)));
             }
             for (int dx = -step; dx <= step; dx += step)
                 for (int dy = -step; dy <= step; dy += step) {

@@ -2,7 +2,6 @@
 // Small helpers shared by the records tests: data folders, fixed dates and
 // locales, files written byte for byte, and a disk that fills up on demand.
 
-#include <csignal>
 #include <sys/resource.h>
 
 #include <vector>
@@ -15,6 +14,7 @@
 #include <QString>
 
 #include "records/codec.h"
+#include "records/fileio.h"
 #include "records/oledate.h"
 #include "records/resultrecord.h"
 #include "records/savedgame.h"
@@ -84,12 +84,13 @@ inline QByteArray savedRecord(const QString& name, double date)
 }
 
 // While it lives, no file of this process may grow beyond `bytes`: writes past
-// it fail as on a full disk, even for root.
+// it fail as on a full disk, even for root.  The signal such a write raises is
+// ignored as the game ignores it, by the game's own start-up call.
 class DiskFullAt {
 public:
     explicit DiskFullAt(rlim_t bytes)
     {
-        std::signal(SIGXFSZ, SIG_IGN);
+        records::ignoreFileSizeSignal();
         getrlimit(RLIMIT_FSIZE, &old_);
         rlimit limit{bytes, old_.rlim_max};
         setrlimit(RLIMIT_FSIZE, &limit);

@@ -160,6 +160,10 @@ private slots:
         QTest::newRow("83.4") << 83.4f << 1 << 23.4f;
         QTest::newRow("119.9") << 119.9f << 1 << 59.9f;
         QTest::newRow("6553.5") << 6553.5f << 109 << 13.5f;
+        // Times only a damaged file could bring: the minutes stay in range.
+        QTest::newRow("1e30") << 1e30f << kMaxMinutes << 1e30f;
+        QTest::newRow("no number") << std::numeric_limits<float>::quiet_NaN() << 0
+                                   << std::numeric_limits<float>::quiet_NaN();
     }
     void timeSplit()
     {

@@ -14,15 +14,20 @@ namespace {
 
 constexpr PositionCode kStart{156, 213, 56, 8, 179, 3};
 
-// A history of n moves: the start, then codes that differ from move to move.
+// A history of n moves: the start, then block 0 along the bottom row, to
+// column 1, 2, 0, 1, ...: a code that differs from move to move, every one a
+// position the board can hold.
 std::vector<PositionCode> history(int moves)
 {
     std::vector<PositionCode> h{kStart};
     for (int k = 1; k <= moves; ++k)
-        h.push_back({std::uint8_t(k % 240), std::uint8_t(k / 240), 56, std::uint8_t(k % 7), 179,
-                     std::uint8_t(k % 5)});
+        h.push_back({std::uint8_t(kStart[0] + k % 3), 213, 56, 8, 179, 3});
     return h;
 }
+
+// The start with block 0 on block 1's cell, and with block 2 below the board.
+constexpr PositionCode kOverlap{153, 213, 56, 8, 179, 3};
+constexpr PositionCode kOffTheBoard{156, 213, 56, 8, 179, 9};
 
 QDateTime savedAt(int minutes = 0)
 {
@@ -231,18 +236,36 @@ private slots:
         QCOMPARE(m.saveTime, again.record.savedTime);
     }
 
+    // A record is continued whole or not at all: a time outside 0..10^7 s
+    // or a position the board cannot hold makes it damaged, whatever the
+    // password.
     void damagedRecordsAreRefused_data()
     {
         QTest::addColumn<QByteArray>("moves");   // the moves text before scrambling
         QTest::addColumn<float>("time");
-        QTest::newRow("no moves at all") << QByteArray() << 10.0f;
-        QTest::newRow("less than a position") << QByteArray("\x9C\xD5\x38", 3) << 10.0f;
-        QTest::newRow("time that is no number") << movesText(history(6)) << std::numeric_limits<float>::quiet_NaN();
+        QTest::addColumn<bool>("sound");
+        const QByteArray six = movesText(history(6));
+        auto withLast = [&](const PositionCode& last) {
+            return six + QByteArray(reinterpret_cast<const char*>(last.data()), 6);
+        };
+        QTest::newRow("sound") << six << 10.0f << true;
+        QTest::newRow("no time at all") << six << 0.0f << true;
+        QTest::newRow("longest time") << six << 1e7f << true;
+        QTest::newRow("no moves at all") << QByteArray() << 10.0f << false;
+        QTest::newRow("less than a position") << QByteArray("\x9C\xD5\x38", 3) << 10.0f << false;
+        QTest::newRow("time that is no number") << six << std::numeric_limits<float>::quiet_NaN() << false;
+        QTest::newRow("time below zero") << six << -0.1f << false;
+        QTest::newRow("time past 10^7 s") << six << 1.0001e7f << false;
+        QTest::newRow("infinite time") << six << std::numeric_limits<float>::infinity() << false;
+        QTest::newRow("last position overlaps") << withLast(kOverlap) << 10.0f << false;
+        QTest::newRow("last position off the board") << withLast(kOffTheBoard) << 10.0f << false;
+        QTest::newRow("an earlier position overlaps") << withLast(kOverlap) + six.first(6) << 10.0f << false;
     }
     void damagedRecordsAreRefused()
     {
         QFETCH(QByteArray, moves);
         QFETCH(float, time);
+        QFETCH(bool, sound);
         SavedGame g;
         g.name.fill(' ');
         g.savedTime = time;
@@ -250,13 +273,23 @@ private slots:
         std::copy(pw.begin(), pw.end(), g.passwordField.begin());
         const QByteArray field = padField(scrambled(moves), SavedGame::kMovesSize);
         std::copy(field.begin(), field.end(), g.movesField.begin());
+        QCOMPARE(canBeContinued(g), sound);
+
         Module m;
         m.password = "kissa";
         const Continuation c = jatko(g, u"Anna", m);
-        QCOMPARE(c.status, Continuation::Status::Damaged);
-        QCOMPARE(c.message, QString("Tallennus on vioittunut, peliä ei voi jatkaa."));
-        QVERIFY(c.entries.empty());
-        QCOMPARE(c.moveCount, -1);
+        QCOMPARE(c.status, sound ? Continuation::Status::Ok : Continuation::Status::Damaged);
+        if (sound) {
+            QCOMPARE(c.moveCount, int(moves.size()) / 6 - 1);
+        } else {
+            QCOMPARE(c.message, QString("Tallennus on vioittunut, peliä ei voi jatkaa."));
+            QVERIFY(c.entries.empty());
+            QCOMPARE(c.moveCount, -1);
+        }
+        // Damage is told as such, not as a wrong password.
+        m.password = "koira";
+        QCOMPARE(jatko(g, u"Anna", m).status,
+                 sound ? Continuation::Status::WrongPassword : Continuation::Status::Damaged);
     }
 
     void listEntries()

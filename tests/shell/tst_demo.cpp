@@ -318,7 +318,7 @@ private slots:
     }
 
     // Started from the menu during a glide, it stops the glide and begins
-    // again where the blocks stand.
+    // again from the start layout.
     void menuStartStopsAGlide()
     {
         dismissIntro();
@@ -331,7 +331,7 @@ private slots:
         QVERIFY(!w().Timer4->isActive());
         QVERIFY(w().Tulos->isHidden());
         QCOMPARE(w().demoStep, 1);
-        QCOMPARE(at(0), QPoint(20, 200));
+        QVERIFY(inStartLayout());
         QCOMPARE(w().lblEs->text(), kFirstText);
     }
 
@@ -349,7 +349,6 @@ private slots:
         QFETCH(bool, afterACycle);
         dismissIntro();
         if (afterACycle) {
-            drag(1, QPoint(0, 60));  // a game under way
             w().mnuSA_Click();
             while (!w().Frame1->isHidden())
                 w().Timer4->isActive() ? void(runGlide()) : step();

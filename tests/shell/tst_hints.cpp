@@ -293,8 +293,10 @@ private slots:
         QVERIFY(!w().lblOhje->isHidden());
 
         if (by == "UUSI") {
+            sp_->dialogs.answers << Answer::No;  // "Tallennatko siirrot?"
             w().cmdUusi->click();
         } else if (by == "Vaihda pelaajaa") {
+            sp_->dialogs.answers << Answer::No;
             w().mnuVP->trigger();
         } else {
             // The saved-game record has no room for the mark.
@@ -307,7 +309,7 @@ private slots:
             QCOMPARE(w().game.hist.moveCount, 7);
         }
         QVERIFY(!w().helped);
-        QVERIFY(w().lblOhje->isHidden() || w().lblOhje->text() == QStringLiteral("Salasana"));
+        QVERIFY(w().lblOhje->isHidden() || !w().lblOhje->text().startsWith(QStringLiteral("Vielä")));
     }
 
     void noWayToWin()

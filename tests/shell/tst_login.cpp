@@ -54,7 +54,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("20 characters cut to 16") << "ABCDEFGHIJKLMNOPQRST" << "ABCDEFGHIJKLMNOP";
         QTest::newRow("empty name") << "" << "";
-        QTest::newRow("trailing blank kept") << "Anna " << "Anna ";
+        // Blanks at either end are no part of the name, also where the cut
+        // to 16 leaves one.
+        QTest::newRow("blanks at both ends") << "  Anna " << "Anna";
+        QTest::newRow("only blanks") << "   " << "";
+        QTest::newRow("blank at the cut") << " ABCDEFGHIJKLMNO PQR" << "ABCDEFGHIJKLMNO";
         QTest::newRow("letters of the code page") << QStringLiteral("Åke Öberg €") << QStringLiteral("Åke Öberg €");
     }
 
@@ -173,7 +177,7 @@ private slots:
         w().cboNimi->lineEdit()->paste();
         QCOMPARE(w().cboNimi->currentText(), QStringLiteral("Zoë  "));
         QTest::keyClick(w().cboNimi, Qt::Key_Return);
-        QCOMPARE(w().playerName, QStringLiteral("Zoë  "));
+        QCOMPARE(w().playerName, QStringLiteral("Zoë"));
 
         QGuiApplication::clipboard()->setText(QStringLiteral("sa\u0101lasana123"));
         QTest::keyClick(w().txtNimi, Qt::Key_Insert, Qt::ShiftModifier);
@@ -293,7 +297,7 @@ private slots:
         for (const char* name : {"Ann", "Anna", "anna", "Bertta"})
             QVERIFY2(listed.contains(QString::fromLatin1(name)), name);
         for (int i = 1; i < listed.size(); ++i)
-            QVERIFY(QString::localeAwareCompare(listed[i - 1], listed[i]) <= 0);
+            QVERIFY(NameBox::compareNames(listed[i - 1], listed[i]) <= 0);
         // Saved games are read first: on the equal date Bertta's saved game wins.
         QCOMPARE(w().cboNimi->currentText(), QStringLiteral("Bertta"));
         QCOMPARE(w().cboNimi->lineEdit()->selectedText(), QStringLiteral("Bertta"));

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cmath>
 
 #include "records/fixtures.h"
 #include "records/resultrecord.h"
@@ -135,6 +136,73 @@ private slots:
         QVERIFY(w().Tulos->isHidden());
     }
 
+    // The record keeps at most 6553.5 s, and the points come from that
+    // time: the panel of a game of 7000 s is that of a game of 6553.5 s.
+    void longGameShowsTheTimeOfItsPoints()
+    {
+        QImage panels[2];
+        const float seconds[2] = {7000.0f, 6553.5f};
+        for (int k = 0; k < 2; ++k) {
+            newWindow();
+            openBoard(Wait::Exposed);
+            w().playerName = QStringLiteral("Anna");
+            setUpGame(kOneMoveFromTheGoal, 56, seconds[k]);
+            drag(9, QPoint(0, 60));
+            QVERIFY(w().exitGlideRunning());
+            panels[k] = w().Tulos->canvas();
+        }
+        QCOMPARE(panels[0], panels[1]);
+        const records::ResultsRead read = records::readResults(dataDir());
+        QCOMPARE(read.records.size(), std::size_t(2));
+        QCOMPARE(records::verify(read.records[0]).seconds, 6553.5f);
+    }
+
+    // Long names are cut to their room: every Top Ten row stays on one line
+    // above OK, the own results' heading and the win's greeting end inside
+    // the panel.
+    void longNamesFit()
+    {
+        const QString wide = QStringLiteral("WWWWWWWWWWWWWWWW");
+        std::vector<records::ResultRecord> results;
+        const char* names[] = {"Anna", "Wolfgang Amadeus", "Bertta", "Cecilia", "WWWWWWWWWWWWWWWW",
+                               "Dora", "Eemeli", "Frans", "Greta", "Heikki"};
+        for (int k = 0; k < 10; ++k)
+            results.push_back(fixtures::result(QString::fromLatin1(names[k]), 40 + k, 60.0f));
+        fixtures::writeResults(dataDir(), results);
+        openBoard(Wait::Exposed);
+
+        w().mnuTT->trigger();
+        MessagePanel& panel = *w().Tulos;
+        panel.setFontSize(16);
+        double bottom = panel.lineHeight();       // the title
+        panel.setFontSize(12);
+        bottom += 11 * panel.lineHeight();        // the heads and ten rows
+        QCOMPARE(panel.currentY, bottom);
+        QVERIFY(bottom <= w().cmdOK->y() - MessagePanel::kBorder);
+
+        const int right = panel.innerWidth() - 1;
+        auto rightEdge = [&] {
+            QList<QColor> colours;
+            for (int y = 0; y < panel.innerHeight(); ++y)
+                colours << panel.canvas().pixelColor(right, y);
+            return colours;
+        };
+        w().playerName = wide;
+        w().mnuOT->trigger();
+        QCOMPARE(rightEdge(), QList<QColor>(panel.innerHeight(), QColor(Qt::white)));
+
+        w().cmdOK_Click();
+        setUpGame(kOneMoveFromTheGoal, 56, 83.4f);
+        drag(9, QPoint(0, 60));
+        QVERIFY(w().exitGlideRunning());
+        // Only the gradient at the right edge: no letter reaches it.
+        QList<QColor> gradient;
+        for (int y = 0; y < panel.innerHeight(); ++y)
+            gradient << QColor(int(std::nearbyint(60 + y / 1.6)), int(std::nearbyint(80 + y / 3.0)),
+                               int(std::nearbyint(255 - y / 1.6)));
+        QCOMPARE(rightEdge(), gradient);
+    }
+
     // While the big block glides out, the commands that would start or load
     // another game, or draw over the result, do nothing: the reset after the
     // win would undo them.
@@ -180,35 +248,35 @@ private slots:
         QCOMPARE(pixel(w().Tulos->innerWidth() - 1, 0), QColor(60, 80, 255));
     }
 
-    // A results file that takes no record: the winning move is taken back,
-    // the player told, and the game goes on.
-    void unwritableResultsTakeTheMoveBack()
+    // A results file that takes no record: the win stands (glide, result,
+    // reset), and once the result is up the player is told that and why it
+    // was not recorded.
+    void unwritableResultsLetTheWinStand()
     {
         openBoard(Wait::Exposed);
         w().playerName = QStringLiteral("Anna");
         setUpGame(kOneMoveFromTheGoal, 56, 83.4f);
-        const float startTime = w().game.startTime;
         QVERIFY(QFile::remove(resultsPath()));
         QVERIFY(QDir(dataDir()).mkdir(QStringLiteral("Tulos.dat")));  // a folder in the file's place
         drag(9, QPoint(0, 60));
 
-        QCOMPARE(sp_->dialogs.shown.size(), 1);
-        QVERIFY(sp_->dialogs.shown[0].text.contains(QStringLiteral("Tulos.dat")));
-        QCOMPARE(w().game.hist.moveCount, 56);
-        QCOMPARE(w().lblSkpl->text(), QStringLiteral("56"));
-        QCOMPARE(w().game.board.top[9], 100);
-        QCOMPARE(w().Pala[9]->y(), 100 + 16);
-        QVERIFY(w().game.board.boardEnabled);
-        QVERIFY(w().Timer1->isActive());
-        QCOMPARE(w().game.startTime, startTime);
-        QVERIFY(!w().Timer4->isActive());
-        QVERIFY(!w().cmdTauko->isHidden());
-
-        // The game goes on: with the file back the same move wins.
-        QVERIFY(QDir(dataDir()).rmdir(QStringLiteral("Tulos.dat")));
-        drag(9, QPoint(0, 60));
-        QCOMPARE(resultsSize(), 50);
+        QCOMPARE(w().game.hist.moveCount, 57);
         QVERIFY(!w().game.board.boardEnabled);
+        QVERIFY(!w().Timer1->isActive());
+        QCOMPARE(w().game.pauseTime, 5065.0f);
+        QVERIFY(w().exitGlideRunning());
+        QVERIFY(sp_->dialogs.shown.isEmpty());  // nothing stops the glide
+
+        while (w().Timer4->isActive())
+            w().Timer4_Timer();
+        QCOMPARE(w().panelMode, 2);
+        QVERIFY(!w().Tulos->isHidden());
+        QCOMPARE(pixel(w().Tulos->innerWidth() - 1, 0), QColor(60, 80, 255));
+        QCOMPARE(w().game.hist.moveCount, 0);
+        QCOMPARE(sp_->dialogs.shown.size(), 1);
+        const QString told = sp_->dialogs.shown[0].text;
+        QVERIFY(told.startsWith(QStringLiteral("Tulosta ei voitu tallentaa tiedostoon Tulos.dat.\n")));
+        QVERIFY(told.size() > told.indexOf(u'\n') + 1);  // and why
     }
 
     // Four players: three rows on the rank bands, in order, the fourth

@@ -15,20 +15,6 @@
 
 using namespace shell;
 
-namespace {
-
-// The start position followed by `moves` codes of it: enough for a record
-// whose moves are never looked at.
-std::vector<board::PositionCode> startEntries(int moves)
-{
-    board::Game g;
-    g.load();
-    g.alku();
-    return std::vector<board::PositionCode>(std::size_t(moves) + 1, g.hist.entries[0]);
-}
-
-}  // namespace
-
 class tst_savedwindow : public QObject, WindowFixture {
     Q_OBJECT
 
@@ -43,17 +29,6 @@ class tst_savedwindow : public QObject, WindowFixture {
         QTest::keyClick(w().cboNimi, Qt::Key_Return);
         QTest::keyClicks(w().txtNimi, password);
         QTest::keyClick(w().txtNimi, Qt::Key_Return);
-    }
-
-    // A saved game of `name`, written as the game writes it.
-    void writeSaved(const QString& name, const QByteArray& password, int moves, float time)
-    {
-        records::Module m;
-        m.password = password;
-        m.saveTime = time;
-        const auto entries = startEntries(moves);
-        const auto r = records::Tall(dataDir(), name, m, 0.0f, entries, clock().now());
-        QVERIFY(r.error.isEmpty());
     }
 
     void clickEntry(int row)
