@@ -25,15 +25,14 @@ bench: build
 	@scripts/setup bench
 	@scripts/bench $(BUILD)
 
-# The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
-# LSAN_SUPPRESSIONS names the leaks of Qt's own start-up that are not ours.
+# The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
+# leak checks on.
 sanitize: setup
 	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTOLVA_SANITIZE=ON >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt:print_suppressions=0 \
 	  ctest --output-on-failure -j $(JOBS)
 
 # The libFuzzer harnesses (clang), each run for FUZZ_SECONDS; what they find
