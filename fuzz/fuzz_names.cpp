@@ -5,9 +5,10 @@
 //
 // The scan is compared with a plain reference: every whole record of both
 // files, saved games first, gives its name without the blanks at both ends
-// and its date; each non-empty name is listed once, in the order first met,
-// and the preselected name is that of the first record with the latest date
-// after the zero date.
+// and its date; a record whose name holds a control character counts for
+// nothing; each non-empty name is listed once, in the order first met, and
+// the preselected name is that of the first record with the latest date after
+// the zero date.
 
 #include <algorithm>
 #include <vector>
@@ -30,11 +31,23 @@ struct Expected {
     double latestDate = 0;
 };
 
+// The bytes no one types into a name: C0 controls, DEL, and the five bytes
+// without a character in Windows-1252 (which read back as C1 controls).
+bool junk(const QByteArray& name)
+{
+    return std::any_of(name.begin(), name.end(), [](char c) {
+        const auto b = std::uint8_t(c);
+        return b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+    });
+}
+
 // Both layouts start with the 16-byte name and the 8-byte date.
 void readRecords(Expected& e, const QByteArray& file, int recordSize)
 {
     for (qsizetype at = 0; at + recordSize <= file.size(); at += recordSize) {
         const QByteArray name = records::trimBlanks(QByteArrayView(file).sliced(at, 16)).toByteArray();
+        if (junk(name))
+            continue;
         const double date = qFromLittleEndian<double>(file.constData() + at + 16);
         if (date > e.latestDate) {
             e.latestDate = date;

@@ -3,8 +3,51 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 
 namespace records {
+
+namespace {
+
+// The system's reason for a failed operation, in Finnish.  Qt hands it over
+// only as the system's own words (English in most processes), so those words
+// are matched against the system's words for each reason the game knows.
+// Empty for a reason not in the table.
+QString finnishReason(const QFileDevice& file)
+{
+    struct Reason {
+        int code;
+        const char* text;
+    };
+    static constexpr Reason kReasons[] = {
+        {EACCES, "Ei käyttöoikeutta."},
+        {EPERM, "Toiminto ei ole sallittu."},
+        {EROFS, "Levy on vain luettavissa."},
+        {ENOSPC, "Levy on täynnä."},
+        {EDQUOT, "Levytilan kiintiö on täynnä."},
+        {EFBIG, "Tiedosto kasvaisi liian suureksi."},
+        {ENOENT, "Tiedostoa tai kansiota ei ole."},
+        {ENOTDIR, "Polussa on tiedosto kansion paikalla."},
+        {EISDIR, "Tiedoston paikalla on kansio."},
+        {ENAMETOOLONG, "Tiedoston nimi on liian pitkä."},
+        {ELOOP, "Liian monta symbolista linkkiä."},
+        {EMFILE, "Liian monta tiedostoa auki."},
+        {ENFILE, "Liian monta tiedostoa auki."},
+        {EBUSY, "Tiedosto on varattu."},
+        {ETXTBSY, "Tiedosto on varattu."},
+        {EIO, "Levyn luku- tai kirjoitusvirhe."},
+    };
+    const QString said = file.errorString();
+    if (said.isEmpty())
+        return {};
+    for (const Reason& r : kReasons) {
+        if (said == qt_error_string(r.code))
+            return QString::fromUtf8(r.text);
+    }
+    return {};
+}
+
+}  // namespace
 
 QString dataPath(const QString& dataDir, const QString& fileName)
 {
@@ -33,6 +76,7 @@ QString fileFailure(const QString& headline, const QFileDevice& file)
             why = QStringLiteral("Tiedostoa ei voitu avata.");
         break;
     case QFileDevice::WriteError:
+    case QFileDevice::ResourceError:  // what a write to a full disk reports
     case QFileDevice::ResizeError:
         why = QStringLiteral("Levy voi olla täynnä, tai kirjoitus jäi kesken.");
         break;
@@ -49,8 +93,9 @@ QString fileFailure(const QString& headline, const QFileDevice& file)
         break;
     }
     QString text = headline + u'\n' + why;
-    if (file.error() != QFileDevice::NoError && !file.errorString().isEmpty())
-        text += QStringLiteral("\n(%1)").arg(file.errorString());
+    const QString reason = file.error() != QFileDevice::NoError ? finnishReason(file) : QString();
+    if (!reason.isEmpty() && reason != why)
+        text += QStringLiteral("\n(%1)").arg(reason);
     return text;
 }
 

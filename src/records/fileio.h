@@ -14,8 +14,8 @@ inline const QString kResultsFile = QStringLiteral("Tulos.dat");
 QString dataPath(const QString& dataDir, const QString& fileName);
 
 // The player's message for a failed file operation: the headline, then why.
-// The why is worked out from the file and its folder, with the system's own
-// words last for anything that is not plain.
+// The why is worked out from the file and its folder, with the system's
+// reason last, in Finnish, where it says more.
 QString fileFailure(const QString& headline, const QFileDevice& file);
 // The same after a write that did not write everything.
 QString writeFailure(const QString& headline, const QFileDevice& file);

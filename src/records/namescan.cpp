@@ -20,6 +20,19 @@ constexpr int kNameSize = 16;
 constexpr int kDateAt = 16;
 static_assert(SavedGame::kNameSize == kNameSize && ResultRecord::kNameSize == kNameSize);
 
+// A name with a control character in it (a tab, an escape, a byte without
+// a character of its own) is junk from a damaged or foreign file: no one
+// typed it, and no one could pick it out of the list.
+bool holdsControl(std::string_view name)
+{
+    for (const char c : name) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 NameScan scanNames(const QString& dataDir)
@@ -53,6 +66,8 @@ NameScan scanNames(const QString& dataDir)
             const char* r = view.record(i);
             const QByteArrayView trimmed = trimBlanks(QByteArrayView(r, kNameSize));
             const std::string_view name(trimmed.data(), size_t(trimmed.size()));
+            if (holdsControl(name))
+                continue;
             const double date = qFromLittleEndian<double>(r + kDateAt);
             if (date > latestDate) {
                 latestDate = date;

@@ -13,7 +13,9 @@ namespace records {
 
 struct NameScan {
     // Each distinct name once, blanks removed at both ends, empty names left
-    // out, in the order first met (the name box sorts them itself).
+    // out, in the order first met (the name box sorts them itself).  Records
+    // whose name holds a control character count for nothing, here and for
+    // the latest player.
     QStringList names;
     // The name of the latest-dated record: a later date wins, an equal one
     // keeps the record read first.  Unset when no record is dated after the

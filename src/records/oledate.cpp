@@ -68,6 +68,13 @@ QDateTime fromOleDate(double date)
     return QDateTime(day, time);
 }
 
+QLocale displayLocale(const QLocale& system)
+{
+    if (system.language() == QLocale::C)
+        return QLocale(QLocale::Finnish, QLocale::Finland);
+    return system;
+}
+
 QString generalDate(double date, const QLocale& locale)
 {
     QDate day;

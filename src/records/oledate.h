@@ -19,18 +19,22 @@ double toOleDate(const QDateTime& when);
 // either, and gives an invalid QDateTime too.
 QDateTime fromOleDate(double date);
 
+// The locale whose formats the dates are shown in: the system's, or
+// Finnish formats where the system has none (the C or POSIX locale).
+QLocale displayLocale(const QLocale& system = QLocale::system());
+
 // The two formats print the stored wall-clock date and time as they stand,
 // whatever the time zone makes of them.
 //
 // The system's general date: the short date, a blank and the long time
 // (without any time-zone part).  Empty for a value that is no date.
-QString generalDate(double date, const QLocale& locale = QLocale::system());
+QString generalDate(double date, const QLocale& locale = displayLocale());
 
 // "dd.mm.yy  hh:mm" with two blanks, the hour 0-23 and the locale's time
 // separator between hours and minutes.  Empty for a value that is no date.
-QString shortDateTime(double date, const QLocale& locale = QLocale::system());
+QString shortDateTime(double date, const QLocale& locale = displayLocale());
 
 // The separator between hours and minutes in the locale's time format.
-QString timeSeparator(const QLocale& locale = QLocale::system());
+QString timeSeparator(const QLocale& locale = displayLocale());
 
 }  // namespace records

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QString>
 
+#include "records/oledate.h"
 #include "records/resultrecord.h"
 
 namespace records {
@@ -39,7 +40,7 @@ struct TopTenRow {
 // down the order, skips names already listed and records that fail the
 // verification, and stops at ten rows.
 std::vector<TopTenRow> topTenRows(const std::vector<ResultRecord>& records,
-                                  const QLocale& locale = QLocale::system());
+                                  const QLocale& locale = displayLocale());
 
 struct OwnRow {
     static constexpr int kMovesTab = 15;
@@ -69,7 +70,7 @@ struct OwnResults {
 // The rows of the player whose stored name, blanks removed at both ends,
 // equals playerName exactly.
 OwnResults ownResultRows(const std::vector<ResultRecord>& records, QStringView playerName,
-                         const QLocale& locale = QLocale::system());
+                         const QLocale& locale = displayLocale());
 
 struct TopTen {
     std::vector<TopTenRow> rows;
@@ -77,12 +78,12 @@ struct TopTen {
 };
 
 // The Top Ten from the results file (created empty when missing).
-TopTen topTen(const QString& dataDir, const QLocale& locale = QLocale::system());
+TopTen topTen(const QString& dataDir, const QLocale& locale = displayLocale());
 
 // The own results from the results file, and the pruning: a player with more
 // than ten results loses the lowest one from the file.  The rows are those of
 // the file as it was read, before the pruning.
 OwnResults ownResults(const QString& dataDir, QStringView playerName,
-                      const QLocale& locale = QLocale::system());
+                      const QLocale& locale = displayLocale());
 
 }  // namespace records

@@ -26,6 +26,7 @@
 #include <QString>
 
 #include "board/history.h"
+#include "records/oledate.h"
 #include "records/scramble.h"
 
 namespace records {
@@ -88,10 +89,10 @@ struct SavedGameList {
 };
 
 SavedGameList listSavedGames(const QString& dataDir, QStringView playerName,
-                             const QLocale& locale = QLocale::system());
+                             const QLocale& locale = displayLocale());
 
 // The text of one list entry.
-QString savedGameEntryText(const SavedGame& game, const QLocale& locale = QLocale::system());
+QString savedGameEntryText(const SavedGame& game, const QLocale& locale = displayLocale());
 
 struct SavedGameRead {
     SavedGame record;

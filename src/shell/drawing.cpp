@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
@@ -64,6 +65,21 @@ int nearest(double x)
     return int(std::nearbyint(x));
 }
 
+// An image of `size` design pixels at the given ratio.
+QImage imageAt(QSize size, qreal ratio, QImage::Format format)
+{
+    if (ratio == 1.0)
+        return QImage(size, format);
+    QImage image(QSize(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio))),
+                 format);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+// The start board reaches down to the outer edge of the frame: the empty
+// band under it is no part of the board.
+constexpr int kStartBoardHeight = 266 + kFrame + 1;
+
 const BevelPair kFirstPair{QColor(255, 240, 208), QColor(160, 128, 112)};
 const BevelPair kUprightPair{QColor(248, 232, 192), QColor(144, 112, 64)};
 const BevelPair kBigPair{QColor(240, 208, 176), QColor(128, 112, 48)};
@@ -107,13 +123,15 @@ FacePainter::FacePainter() : pair_(kFirstPair)
     embossOffsets();
 }
 
-QImage FacePainter::drawFace(int index)
+QImage FacePainter::drawFace(int index, qreal ratio)
 {
     const int w = board::widthUnits(index);
     const int h = board::heightUnits(index);
     const QColor background = blockBackground(index);
 
-    QImage face(w, h, QImage::Format_RGB32);
+    // The number's glyphs stay unsmoothed at every ratio: each pixel is one
+    // of the emboss colours, never a blend of two.
+    QImage face = imageAt(QSize(w, h), ratio, QImage::Format_RGB32);
     face.fill(background);
     QPainter p(&face);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -128,8 +146,17 @@ QImage FacePainter::drawFace(int index)
     const int gx = nearest((w - fm.horizontalAdvance(label)) / 2.0 - 4);
     const int gy = nearest((h - fm.height()) / 2.0 - 2);
     const QString printed = label + QLatin1Char(' ');
+    // On a finer screen the glyphs are filled from their outlines: the
+    // painter's scaling would otherwise smooth their edges.
+    QPainterPath outline;
+    if (ratio != 1.0)
+        outline.addText(QPointF(gx, gy + fm.ascent()), font, printed);
     for (int pass = 0; pass < kEmbossPasses; ++pass) {
         const EmbossOffset& o = embossOffsets()[pass];
+        if (ratio != 1.0) {
+            p.fillPath(outline.translated(o.dx, o.dy), embossColor(pass, background));
+            continue;
+        }
         p.setPen(embossColor(pass, background));
         p.drawText(QPoint(gx + o.dx, gy + o.dy + fm.ascent()), printed);
     }
@@ -146,9 +173,9 @@ QImage FacePainter::drawFace(int index)
     return face;
 }
 
-QImage drawBoardFrame()
+QImage drawBoardFrame(qreal ratio)
 {
-    QImage frame(kBoardPictureSize, QImage::Format_RGB32);
+    QImage frame = imageAt(kBoardPictureSize, ratio, QImage::Format_RGB32);
     const QColor background(192, 192, 192);
     frame.fill(background);
     QPainter p(&frame);
@@ -176,9 +203,9 @@ QImage drawBoardFrame()
     return frame;
 }
 
-QImage drawArrowPointer()
+QImage drawArrowPointer(qreal ratio)
 {
-    QImage arrow(32, 32, QImage::Format_ARGB32_Premultiplied);
+    QImage arrow = imageAt(QSize(32, 32), ratio, QImage::Format_ARGB32_Premultiplied);
     arrow.fill(Qt::transparent);
     QPainter p(&arrow);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -198,21 +225,42 @@ QImage drawStartBoard(const QImage& frame, const std::array<QImage, board::kPiec
             p.drawImage(QPoint(board::kDesignLeft[i] + kFrame, board::kDesignTop[i] + kFrame),
                         faces[i]);
     }
-    // Down to the outer edge of the frame: the empty band under it is no
-    // part of the board.
-    return picture.copy(0, 0, picture.width(), 266 + kFrame + 1);
+    const qreal ratio = frame.devicePixelRatio();
+    QImage board = picture.copy(0, 0, picture.width(), int(std::ceil(kStartBoardHeight * ratio)));
+    board.setDevicePixelRatio(ratio);
+    return board;
 }
 
-QImage fittedPicture(const QImage& picture, QSize size)
+QImage drawStartBoard(qreal ratio)
 {
-    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    FacePainter painter;
+    std::array<QImage, board::kPieces> faces;
+    for (int i = 0; i < board::kPieces; ++i)
+        faces[i] = painter.drawFace(i, ratio);
+    return drawStartBoard(drawBoardFrame(ratio), faces);
+}
+
+QImage fittedPicture(const QImage& picture, QSize size, qreal ratio)
+{
+    // Scaled in device pixels, from however many the picture has.
+    const QSize pixels(int(std::lround(size.width() * ratio)), int(std::lround(size.height() * ratio)));
+    QImage out(pixels, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
-    const QImage scaled =
-        picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QPainter p(&out);
-    p.drawImage(QPoint((size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2),
-                scaled);
+    QImage scaled = picture.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(1.0);  // placed pixel for pixel
+    {
+        QPainter p(&out);
+        p.drawImage(QPoint((pixels.width() - scaled.width()) / 2, (pixels.height() - scaled.height()) / 2),
+                    scaled);
+    }
+    out.setDevicePixelRatio(ratio);
     return out;
+}
+
+QImage programIcon(int size)
+{
+    const int ratio = std::max(1, int(std::ceil(2.0 * size / kStartBoardHeight)));
+    return fittedPicture(drawStartBoard(ratio), QSize(size, size));
 }
 
 }  // namespace shell

@@ -3,6 +3,11 @@
 // the block faces (an embossed number inside a three-pixel bevel), the board
 // frame with its gate, the arrow pointer of the demonstration, and the
 // program's icon.
+//
+// Each picture is drawn at a device pixel ratio: its geometry is in the
+// design's pixels, and a screen of ratio 2 gets an image with twice as many
+// pixels each way, drawn finer rather than enlarged.  At ratio 1 the image is
+// the design's pixels exactly.
 
 #include <QColor>
 #include <QImage>
@@ -57,7 +62,7 @@ struct BevelPair {
 class FacePainter {
 public:
     FacePainter();
-    QImage drawFace(int index);
+    QImage drawFace(int index, qreal ratio = 1.0);
     const BevelPair& bevel() const { return pair_; }
 
 private:
@@ -66,18 +71,27 @@ private:
 
 // The board picture `Pohja`: grey strips, a raised outer bevel, a sunken
 // inner bevel around the playing area, and the open gate in the bottom edge.
-QImage drawBoardFrame();
+QImage drawBoardFrame(qreal ratio = 1.0);
 
 // The demonstration's pointer: a white arrow outlined in black on a
 // transparent 32 x 32 picture, its tip at the top left.
-QImage drawArrowPointer();
+QImage drawArrowPointer(qreal ratio = 1.0);
 
 // The board in its start layout: the frame with every face in place, cut at
-// the frame's outer edge.
+// the frame's outer edge.  The faces and the frame share one ratio, which the
+// picture keeps.
 QImage drawStartBoard(const QImage& frame, const std::array<QImage, board::kPieces>& faces);
+// The same, drawing its own faces and frame at the given ratio.
+QImage drawStartBoard(qreal ratio);
 
-// A picture fitted into size without distortion, centred on transparency:
-// the program's icon (32 x 32) and the splash logo come from drawStartBoard.
-QImage fittedPicture(const QImage& picture, QSize size);
+// A picture fitted into size (in the design's pixels) without distortion,
+// centred on transparency, at the given ratio: the program's icon and the
+// splash logo come from the start board.
+QImage fittedPicture(const QImage& picture, QSize size, qreal ratio = 1.0);
+
+// The program's icon as a square picture of `size` pixels at ratio 1, for
+// the icon theme: the start board, drawn finely enough that it is only ever
+// made smaller (at least by half, which keeps its lines clean).
+QImage programIcon(int size);
 
 }  // namespace shell

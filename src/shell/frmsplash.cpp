@@ -131,11 +131,12 @@ void frmSplash::unload()
 // (Enter, Esc and Backspace included) closes it.
 void frmSplash::keyPressEvent(QKeyEvent* event)
 {
-    if (event->text().isEmpty()) {
+    const int keyAscii = keyAsciiOf(event);
+    if (keyAscii == 0) {
         QWidget::keyPressEvent(event);
         return;
     }
-    Form_KeyPress(event->text().at(0).unicode());
+    Form_KeyPress(keyAscii);
 }
 
 void frmSplash::closeEvent(QCloseEvent* event)

@@ -13,6 +13,7 @@
 #include "shell/drawing.h"
 #include "shell/fonts.h"
 #include "shell/frmsplash.h"
+#include "shell/helpwindow.h"
 #include "shell/messagepanel.h"
 #include "shell/widgets.h"
 
@@ -134,7 +135,7 @@ void frmVipa1::buildControls()
     Pohja->setGeometry(16, 0, kBoardPictureSize.width(), kBoardPictureSize.height());
     setBackground(Pohja, kWindowGrey);
     Pohja->setFont(sansSerif(8.25));
-    const QPixmap arrow = QPixmap::fromImage(drawArrowPointer());
+    const QPixmap arrow = QPixmap::fromImage(drawArrowPointer(devicePixelRatioF()));
     for (int i = 0; i < board::kPieces; ++i) {
         Pala[i] = new BlockWidget(i, Pohja);
         Pala[i]->setObjectName(QStringLiteral("Pala%1").arg(i));
@@ -180,6 +181,7 @@ void frmVipa1::buildControls()
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
+    Timer1->setTimerType(Qt::PreciseTimer);  // a coarse timer may tick early
     Timer2 = new QTimer(this);
     Timer2->setInterval(10000);
     Timer3 = new QTimer(this);
@@ -257,13 +259,15 @@ void frmVipa1::showSplash()
 void frmVipa1::Form_Load()
 {
     // The splash is already up (showSplash, first thing in the constructor).
+    // The pictures get the screen's pixels; their geometry stays the design's.
+    const qreal ratio = devicePixelRatioF();
     FacePainter painter;  // prepares the emboss offsets
     game.load();          // the home position of every block
     for (int i = 0; i < board::kPieces; ++i) {
-        faces[i] = painter.drawFace(i);
+        faces[i] = painter.drawFace(i, ratio);
         Pala[i]->setFace(faces[i]);
     }
-    boardFrame = drawBoardFrame();
+    boardFrame = drawBoardFrame(ratio);
     Pohja->setPicture(boardFrame);
     game.alku();
     placeBlocks();
@@ -272,10 +276,10 @@ void frmVipa1::Form_Load()
     // the same picture as its logo.  Nothing has been painted yet, so the
     // splash comes up with it.
     const QImage startBoard = drawStartBoard(boardFrame, faces);
-    icon = fittedPicture(startBoard, QSize(32, 32));
+    icon = fittedPicture(startBoard, QSize(32, 32), ratio);
     setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     splash->setWindowIcon(windowIcon());
-    splash->setLogo(fittedPicture(startBoard, QSize(153, 154)));
+    splash->setLogo(fittedPicture(startBoard, QSize(153, 154), ratio));
 }
 
 void frmVipa1::splashUnloaded()
@@ -366,6 +370,14 @@ void frmVipa1::Pala_MouseDown(int Index, int, int, float X, float Y)
     // pointer), so the press names its own block first.
     game.mouseMove(Index, 0, X, Y);
     game.mouseDown(X, Y);
+    // The notes that wait for play go at the first grab.  The clock's start
+    // hides them in a new game; a continued or just saved game's clock runs.
+    if (lblOhje->text() == QLatin1String("Voit aloittaa") || lblOhje->text() == QLatin1String("Peli tallennettu"))
+        lblOhje->hide();
+    // The first grab starts the game's time, a grab after continuing may
+    // lift it: the next tick follows the new start.
+    if (Timer1->isActive())
+        armClockTick();
     placeBlocks();
 }
 
@@ -420,7 +432,11 @@ void frmVipa1::cmdUusi_Click()
 
 void frmVipa1::helpCommand()
 {
-    runHelpCommand(platform.help, platform.dialogs);
+    if (platform.help.open() == HelpViewer::Outcome::Opened)
+        return;
+    if (!helpWindow)
+        helpWindow = std::make_unique<HelpWindow>();
+    helpWindow->showBeside(this);
 }
 
 void frmVipa1::mnuHTM_Click()

@@ -41,6 +41,7 @@ namespace shell {
 
 class AutoSizeLabel;
 class BlockWidget;
+class HelpWindow;
 class MessagePanel;
 class NameBox;
 class PictureBox;
@@ -118,7 +119,10 @@ public:
     void cmdUusi_Click();
     void mnuHTM_Click();
     void mnuLoppu_Click();
+    // The help file in the desktop's viewer when both are there, otherwise
+    // the game's own help window.
     void helpCommand();
+    std::unique_ptr<HelpWindow> helpWindow;  // made at its first showing
     // Whether the blocks take mouse and key input now.
     bool blockInputAllowed() const;
     // Puts every block widget where the model has it, enabled as the model says.
@@ -128,6 +132,10 @@ public:
     // What OK on the panel does: 0 intro, 1 pause, 2 after a win, 3 a list.
     std::uint8_t panelMode = 0;
     void Timer1_Timer();
+    // Arms Timer1 for the moment just after the game's next whole second, so
+    // that each tick shows the second it follows.  Called at every tick and
+    // wherever the game's start moves (first grab, a pause's OK, continuing).
+    void armClockTick();
     void Timer2_Timer();
     void cmdTauko_Click();
     void cmdOK_Click();
@@ -180,6 +188,9 @@ public:
     void ssna();
     void txtNimi_KeyPress(int& keyAscii);
     void mnuVP_Click();
+    // A character the data files cannot hold was kept out of a box: the
+    // instruction label says so.
+    void characterRefused();
     // Hands the boxes' keys to the handlers above, lets Ctrl+V reach "Vaihda
     // pelaajaa" from inside the boxes, and keeps pasted text storable.
     void connectLogin();

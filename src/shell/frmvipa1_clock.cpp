@@ -2,6 +2,7 @@
 // start delay, TAUKO and what OK does in each panel mode.
 #include "shell/frmvipa1.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "shell/messagepanel.h"
@@ -19,15 +20,32 @@ void enable(QTimer* timer)
         timer->start();
 }
 
+// How long after a whole second of the game its tick comes: the game's
+// time is read from a 4-byte float of the time of day, a few milliseconds
+// coarse, and the tick must not read the second before.
+constexpr int kTickAfterSecondMs = 25;
+
 }  // namespace
 
 void frmVipa1::Timer1_Timer()
 {
     const float elapsed = game.elapsedAt(now());
+    if (Timer1->isActive())
+        armClockTick();
     // A continued game shows its saved seconds until its time catches up.
     if (std::floor(elapsed) < std::floor(game.baseTime))
         return;
     lblAsek->setText(QString::number(static_cast<long long>(std::floor(elapsed))));
+}
+
+void frmVipa1::armClockTick()
+{
+    // Only the fraction of a second counts, and a day is whole seconds: the
+    // start is read as it stands, a midnight passed or not.  (The first
+    // seconds of a continued game read below zero.)
+    const double elapsed = double(now()) - double(game.startTime);
+    const double toNextSecond = std::clamp(std::floor(elapsed) + 1.0 - elapsed, 0.0, 1.0);
+    Timer1->start(int(std::ceil(toNextSecond * 1000.0)) + kTickAfterSecondMs);
 }
 
 void frmVipa1::Timer2_Timer()
@@ -71,6 +89,8 @@ void frmVipa1::cmdOK_Click()
         if (game.pauseTime > 0.0f) {
             game.startTime = now() - game.pauseTime;
             game.pauseTime = 0.0f;
+            if (Timer1->isActive())
+                armClockTick();
         }
         Tulos->hide();
         break;

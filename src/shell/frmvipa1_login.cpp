@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 #include <QValidator>
+#include <functional>
 
 #include "records/codec.h"
 #include "shell/messagepanel.h"
@@ -25,11 +26,15 @@ bool unstorable(int keyAscii)
 }
 
 // Text that reaches a box without key presses (pasting) keeps only what the
-// data files can hold, cut to the box's length when it has one.  Typed keys
-// have been through the key handlers already.
+// data files can hold, cut to the box's length when it has one; `refused`
+// hears of a character left out.  Typed keys have been through the key
+// handlers already.
 class StorableText : public QValidator {
 public:
-    StorableText(int maxLength, QObject* parent) : QValidator(parent), maxLength_(maxLength) {}
+    StorableText(int maxLength, std::function<void()> refused, QObject* parent)
+        : QValidator(parent), maxLength_(maxLength), refused_(std::move(refused))
+    {
+    }
 
     State validate(QString& input, int& pos) const override
     {
@@ -43,6 +48,8 @@ public:
             if (i < pos)
                 ++keptBeforeCursor;
         }
+        if (kept.size() < input.size())
+            refused_();
         if (maxLength_ > 0 && kept.size() > maxLength_)
             kept.truncate(maxLength_);
         input = kept;
@@ -52,6 +59,7 @@ public:
 
 private:
     int maxLength_;
+    std::function<void()> refused_;
 };
 
 }  // namespace
@@ -64,20 +72,28 @@ void frmVipa1::connectLogin()
     // call, past any filter there: its keys are taken at the combo box.
     new KeyPressHook(cboNimi, [this](int& k) { cboNimi_KeyPress(k); }, mnuVP);
     new KeyPressHook(txtNimi, [this](int& k) { txtNimi_KeyPress(k); }, mnuVP);
-    cboNimi->setValidator(new StorableText(0, cboNimi));
-    txtNimi->setValidator(new StorableText(kMaxPassword, txtNimi));
+    cboNimi->setValidator(new StorableText(0, [this] { characterRefused(); }, cboNimi));
+    txtNimi->setValidator(new StorableText(kMaxPassword, [this] { characterRefused(); }, txtNimi));
     // The name typed is the name taken: no completing it to a longer known
     // name ("Ann" must not become "Anna").
     cboNimi->setCompleter(nullptr);
     connect(cboNimi, &QComboBox::activated, this, [this](int) { cboNimi_Click(); });
 }
 
+void frmVipa1::characterRefused()
+{
+    lblOhje->setText(QStringLiteral("Merkki ei käy"));
+    lblOhje->show();
+}
+
 void frmVipa1::cboNimi_KeyPress(int& keyAscii)
 {
     demoOutsideStop();
     if (keyAscii != kEnter) {
-        if (unstorable(keyAscii))
+        if (unstorable(keyAscii)) {
             keyAscii = 0;
+            characterRefused();
+        }
         return;
     }
     // Enter is the box's no more: it would also pick a list entry of the
@@ -124,8 +140,10 @@ void frmVipa1::txtNimi_KeyPress(int& keyAscii)
         return;
     }
     if (keyAscii != kEnter) {
-        if (unstorable(keyAscii))
+        if (unstorable(keyAscii)) {
             keyAscii = 0;
+            characterRefused();
+        }
         return;
     }
     keyAscii = 0;
@@ -160,6 +178,8 @@ void frmVipa1::mnuVP_Click()
     // A password prompt left open would lie over the middle of the name
     // box; the next name brings it back, emptied.
     txtNimi->hide();
+    lblOhje->setText(QStringLiteral(" Syötä nimesi "));
+    lblOhje->show();
     cboNimi->show();
     cboNimi->lineEdit()->selectAll();
     cboNimi->setFocus();

@@ -28,9 +28,11 @@ void frmVipa1::nimet()
     cboNimi->lineEdit()->selectAll();
 
     // This runs on every resize: a file that cannot be read is told once,
-    // after the resize, and again only when the trouble changes.
-    if (scan.error != namesError) {
-        namesError = scan.error;
+    // after the resize, and again only when the trouble changes.  A data
+    // folder that cannot take the files at all is told in its place.
+    const QString trouble = platform.dataProblem.isEmpty() ? scan.error : platform.dataProblem;
+    if (trouble != namesError) {
+        namesError = trouble;
         if (!namesError.isEmpty())
             QTimer::singleShot(0, this, [this, message = namesError] { platform.dialogs.ok(message); });
     }

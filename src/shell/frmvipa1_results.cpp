@@ -22,6 +22,8 @@ const QColor kHeadline(255, 192, 0);
 const QColor kSummary(128, 0, 0);
 const QColor kRankBands[3] = {QColor(255, 255, 0), QColor(224, 224, 240), QColor(255, 192, 128)};
 constexpr int kBandHeight = 17;
+constexpr int kFirstShadow = 33;  // the headline copy furthest right and down
+constexpr int kGreetingX = 60;    // the greeting's left edge, past the copy's k
 
 // Rounded to the nearest whole number, an exact half to the even one.
 int rounded(double value)
@@ -41,8 +43,15 @@ void drawWinPanel(MessagePanel& panel, const QString& playerName, int moves, flo
     }
 
     // Four black copies to the lower right make the shadow; the coloured
-    // one lies one pixel up and left of the last of them.
-    const QString greeting = QStringLiteral("Hyvä ") + playerName + QStringLiteral(" !");
+    // one lies one pixel up and left of the last of them.  The greeting of
+    // the copy furthest right ends inside the panel: a long name is cut.
+    panel.setFontSize(16);
+    const QString hello = QStringLiteral("Hyvä ");
+    const QString bang = QStringLiteral(" !");
+    const double room = panel.innerWidth() - (kFirstShadow + kGreetingX);
+    QString greeting = hello + playerName + bang;
+    if (panel.fitted(greeting, room) != greeting)
+        greeting = hello + panel.fitted(playerName, room - panel.textWidth(hello) - panel.textWidth(bang)) + bang;
     auto headline = [&](int k) {
         panel.setFontSize(36);
         panel.currentX = k + 20;
@@ -50,13 +59,13 @@ void drawWinPanel(MessagePanel& panel, const QString& playerName, int moves, flo
         panel.print(QStringLiteral("Mahtavaa!!"));
         panel.endLine();
         panel.setFontSize(16);
-        panel.currentX = k + 60;
+        panel.currentX = k + kGreetingX;
         panel.currentY = k + 80;
         panel.print(greeting);
         panel.endLine();
     };
     panel.setColor(Qt::black);
-    for (int k = 33; k >= 30; --k)
+    for (int k = kFirstShadow; k >= 30; --k)
         headline(k);
     panel.setColor(kHeadline);
     headline(29);
@@ -110,7 +119,8 @@ void frmVipa1::points()
     cmdTauko->hide();
     // The points stay in pauseTime until the reset after the glide.
     game.pauseTime = float(score.points);
-    drawWinPanel(*Tulos, playerName, moves, saveTime, score.points);
+    // The time the points come from: the record holds at most 6553.5 s.
+    drawWinPanel(*Tulos, playerName, moves, score.seconds, score.points);
 }
 
 void frmVipa1::mnuTT_Click()
@@ -155,7 +165,8 @@ void frmVipa1::mnuTT_Click()
         Tulos->printNumber(row.rank);
         Tulos->print(QStringLiteral("."));
         Tulos->tab(6);
-        Tulos->print(row.name);
+        // A long name is cut so that the row stays on one line.
+        Tulos->print(Tulos->fitted(row.name, Tulos->columnX(17) - Tulos->currentX));
         Tulos->tab(17);
         Tulos->printNumber(row.score);
         Tulos->tab(row.movesTab);
@@ -189,7 +200,7 @@ void frmVipa1::mnuOT_Click()
     Tulos->setFontSize(16);
     Tulos->setColor(kHeading);
     Tulos->tab(4);
-    Tulos->print(playerName);
+    Tulos->print(Tulos->fitted(playerName, Tulos->innerWidth() - Tulos->currentX));
     Tulos->endLine();
 
     Tulos->setFontSize(12);

@@ -39,8 +39,7 @@ protected:
             return false;
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
-            if (!key->text().isEmpty()) {
-                int keyAscii = key->text().at(0).unicode();
+            if (int keyAscii = keyAsciiOf(key); keyAscii != 0) {
                 window_->List1_KeyPress(keyAscii);
                 if (keyAscii == 0 || list_->isHidden())
                     return true;
@@ -109,8 +108,12 @@ void frmVipa1::mnuSave_Click()
         return;
     }
     module.saveTime = records::saveTimeOf(game.elapsedAt(now()));
-    if (Tall())
+    if (Tall()) {
         game.savedFlag = 1;
+        // Told on the instruction label, which the next grab hides.
+        lblOhje->setText(QStringLiteral("Peli tallennettu"));
+        lblOhje->show();
+    }
 }
 
 bool frmVipa1::Tall()
@@ -214,7 +217,7 @@ void frmVipa1::jatko()
     lblAsek->setText(QString::number(std::floor(c.savedTime), 'f', 0));
     game.startTime = now() - c.savedTime + 2.0f;
     game.hist.historyPos = game.hist.moveCount;
-    Timer1->start();
+    armClockTick();
     game.purku();
     game.tila();
     placeBlocks();

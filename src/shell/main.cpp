@@ -5,19 +5,30 @@
 #include "shell/cursorblink.h"
 #include "shell/fonts.h"
 #include "shell/frmvipa1.h"
+#include "shell/language.h"
+#include "shell/platform/datafolder.h"
 #include "shell/platform/platform.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    shell::installFinnishTranslations(app);
+    // The desktop matches the window to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(shell::kAppId);
     shell::installFontSubstitutions();
     shell::CursorBlinkTimeout cursorBlink;
 
     const QString exeDir = QCoreApplication::applicationDirPath();
+    const shell::DataFolder data = shell::findDataFolder(exeDir, shell::userDataHome());
+    // The help file is looked for where the data files are; beside a build,
+    // also in the folder the game was started from.
+    QStringList helpFolders(data.path);
+    if (!data.installed)
+        helpFolders.append(QDir::currentPath());
     shell::SystemClock clock;
     shell::MessageBoxDialogs dialogs;
-    shell::DesktopHelpViewer help({exeDir, QDir::currentPath()});
-    shell::frmVipa1 window(shell::Platform{clock, dialogs, help, exeDir});
+    shell::DesktopHelpViewer help(helpFolders);
+    shell::frmVipa1 window(shell::Platform{clock, dialogs, help, data.path, data.problem});
     dialogs.setParent(&window);
     return app.exec();
 }

@@ -40,8 +40,13 @@ MessagePanel::MessagePanel(QWidget* parent)
     : QWidget(parent), cmdOK(new QPushButton(QStringLiteral("OK"), this)), List2(new QListWidget(this))
 {
     setFixedSize(kPanelSize);
-    canvas_ = QImage(kPanelSize.width() - 2 * kBorder, kPanelSize.height() - 2 * kBorder,
+    // The sheet has the screen's pixels: on a screen of ratio 2 its text is
+    // set twice as finely, in the same places.
+    const qreal ratio = devicePixelRatioF();
+    inner_ = QSize(kPanelSize.width() - 2 * kBorder, kPanelSize.height() - 2 * kBorder);
+    canvas_ = QImage(QSize(int(std::ceil(inner_.width() * ratio)), int(std::ceil(inner_.height() * ratio))),
                      QImage::Format_RGB32);
+    canvas_.setDevicePixelRatio(ratio);
     setFontSize(36);
     setToolTip(QStringLiteral("Jatka painamalla OK"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -118,10 +123,15 @@ void MessagePanel::endLine()
 
 void MessagePanel::tab(int column)
 {
-    const double x = (std::max(column, 1) - 1) * columnWidth();
+    const double x = columnX(column);
     if (currentX > x)
         endLine();
     currentX = x;
+}
+
+double MessagePanel::columnX(int column) const
+{
+    return (std::max(column, 1) - 1) * columnWidth();
 }
 
 double MessagePanel::columnWidth() const
@@ -159,6 +169,16 @@ void MessagePanel::drawLine(QPointF a, QPointF b, const QColor& colour)
 int MessagePanel::textWidth(const QString& text) const
 {
     return QFontMetrics(font_).horizontalAdvance(text);
+}
+
+QString MessagePanel::fitted(const QString& text, double width) const
+{
+    // Measured as print() advances, so a text that fits is printed as it is.
+    const QFontMetricsF fm(font_);
+    if (fm.horizontalAdvance(text) <= width)
+        return text;
+    const QString cut = fm.elidedText(text, Qt::ElideRight, width);
+    return fm.horizontalAdvance(cut) <= width ? cut : QString();
 }
 
 int MessagePanel::lineHeight() const

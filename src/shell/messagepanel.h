@@ -60,6 +60,8 @@ public:
     // To column n (1-based, columns as wide as the font's average character);
     // past it already, to that column on the next line.
     void tab(int column);
+    // Where column n begins.
+    double columnX(int column) const;
     // The width of a column: the average character as the design's fonts
     // state it, the lowercase letters and the blank weighted by how often
     // they occur in text, in whole pixels.  (The average over all glyphs
@@ -72,18 +74,22 @@ public:
     void fillRect(QPointF a, QPointF b, const QColor& colour);
     void drawLine(QPointF a, QPointF b, const QColor& colour);
 
-    int innerWidth() const { return canvas_.width(); }
-    int innerHeight() const { return canvas_.height(); }
+    int innerWidth() const { return inner_.width(); }
+    int innerHeight() const { return inner_.height(); }
     int textWidth(const QString& text) const;
+    // The text as printing it in the current font takes at most `width`
+    // pixels: unchanged when it fits, otherwise cut short and ended by "…".
+    QString fitted(const QString& text, double width) const;
     int lineHeight() const;
 
-    // What the panel shows inside its border.
+    // What the panel shows inside its border, at the screen's pixel ratio.
     const QImage& canvas() const { return canvas_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QSize inner_;
     QImage canvas_;
     QFont font_;
     double fontSize_ = 36;

@@ -1,6 +1,7 @@
 #include "shell/widgets.h"
 
 #include <QAction>
+#include <QCollator>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -67,10 +68,18 @@ NameBox::NameBox(QWidget* parent) : QComboBox(parent)
     setInsertPolicy(QComboBox::NoInsert);
 }
 
+int NameBox::compareNames(const QString& a, const QString& b)
+{
+    // Finnish order whatever the locale the game runs in: Å, Ä and Ö come
+    // after Z, and letter case decides only between names otherwise equal.
+    static const QCollator finnish(QLocale(QLocale::Finnish, QLocale::Finland));
+    return finnish.compare(a, b);
+}
+
 void NameBox::addName(const QString& name)
 {
     int at = 0;
-    while (at < count() && QString::localeAwareCompare(itemText(at), name) <= 0)
+    while (at < count() && compareNames(itemText(at), name) <= 0)
         ++at;
     insertItem(at, name);
 }
@@ -91,14 +100,21 @@ bool KeyPressHook::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->text().isEmpty()) {
-            int keyAscii = key->text().at(0).unicode();
+        if (int keyAscii = keyAsciiOf(key); keyAscii != 0) {
             handler_(keyAscii);
             if (keyAscii == 0)
                 return true;
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+int keyAsciiOf(const QKeyEvent* key)
+{
+    constexpr char16_t kDel = 0x7F;
+    if (key->text().isEmpty() || key->key() == Qt::Key_Delete || key->text().at(0) == kDel)
+        return 0;
+    return key->text().at(0).unicode();
 }
 
 int windowsKeyCode(int qtKey)

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QAction;
+class QKeyEvent;
 
 namespace shell {
 
@@ -54,6 +55,8 @@ public:
     explicit NameBox(QWidget* parent = nullptr);
     // Adds a name where the order puts it.
     void addName(const QString& name);
+    // The order of the list: negative when a comes before b.
+    static int compareNames(const QString& a, const QString& b);
 };
 
 // Hands every key that produces a character to a handler as its character
@@ -74,6 +77,11 @@ private:
     Handler handler_;
     const QAction* menuAction_;
 };
+
+// The character code a key types, as the key-press handlers take it; 0 for
+// a key that types nothing.  Delete is an editing key like the arrows, even
+// though the keyboard reports the DEL character for it.
+int keyAsciiOf(const QKeyEvent* key);
 
 // The Windows key code the block handlers expect for a Qt key: 37-40 for the
 // arrows, 112 for F1, letters and digits their capitals' codes, 0 otherwise.

@@ -98,6 +98,30 @@ private slots:
         QCOMPARE(scan.names, (QStringList{"Anna", "Ville"}));
     }
 
+    // A name holding a control character is neither listed nor preselected,
+    // however late its record; the names around it are.
+    void namesWithControlCharactersLeftOut_data()
+    {
+        QTest::addColumn<QByteArray>("junk");
+        QTest::newRow("tab") << QByteArray("Ann\ta");
+        QTest::newRow("escape") << QByteArray("\x1b[2J");
+        QTest::newRow("line feed") << QByteArray("Anna\nBertta");
+        QTest::newRow("delete") << QByteArray("Ville\x7f");
+        QTest::newRow("byte without a character") << QByteArray("Vi\x81lle");
+    }
+
+    void namesWithControlCharactersLeftOut()
+    {
+        QFETCH(QByteArray, junk);
+        QTemporaryDir dir;
+        writeSaved(dir.path(), {{"Anna", dayAt(0)}, {fromCp1252(junk), dayAt(2)}});
+        writeResults(dir.path(), {{fromCp1252(junk), dayAt(3)}, {"Ville", dayAt(1)}});
+        const NameScan scan = scanNames(dir.path());
+        QCOMPARE(scan.names, (QStringList{"Anna", "Ville"}));
+        QVERIFY(scan.hasLatest);
+        QCOMPARE(scan.latestName, QStringLiteral("Ville"));
+    }
+
     void unreadableFolderIsReported()
     {
         QTemporaryDir dir;

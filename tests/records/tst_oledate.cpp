@@ -80,6 +80,12 @@ private slots:
         QTest::newRow("us evening") << us << evening << "11/28/23 9:45:00 PM" << "28.11.23  21:45";
         QTest::newRow("de morning") << de << win << "05.03.24 09:07:05" << "05.03.24  09:07";
         QTest::newRow("fi before 1900") << fi << -1.25 << "29.12.1899 6.00.00" << "29.12.99  06.00";
+        // A system without formats of its own shows Finnish ones; another
+        // keeps its own.
+        QTest::newRow("C system") << displayLocale(QLocale::c()) << win << "5.3.2024 9.07.05" << "05.03.24  09.07";
+        QTest::newRow("POSIX system") << displayLocale(QLocale(QStringLiteral("POSIX"))) << win << "5.3.2024 9.07.05"
+                                      << "05.03.24  09.07";
+        QTest::newRow("us system") << displayLocale(us) << evening << "11/28/23 9:45:00 PM" << "28.11.23  21:45";
     }
     void formats()
     {

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <QLineEdit>
+#include <cmath>
 
 #include "windowfixture.h"
 
@@ -98,6 +99,52 @@ private slots:
         w().Timer1_Timer();
         QCOMPARE(w().lblAsek->text(), QStringLiteral("102"));
         QVERIFY(w().Timer1->isActive());
+    }
+
+    // Each tick comes just after a whole second of the game and shows that
+    // second, however the game's time began: the scripted clock moves on by
+    // the interval armed at the tick before.  A late tick puts the next one
+    // back just after its second.
+    void ticksFollowTheGamesSeconds_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::newRow("first grab") << "grab";
+        QTest::newRow("after a pause") << "pause";
+        QTest::newRow("continued game") << "continued";
+    }
+
+    void ticksFollowTheGamesSeconds()
+    {
+        QFETCH(QString, start);
+        dismissIntro();
+        clock().seconds = 36000.37f;
+        if (start == "continued") {
+            const records::TallResult written = writeSavedGame(QStringLiteral("Anna"), "abc", 6, 100.4f);
+            QVERIFY(written.error.isEmpty());
+            w().playerName = QStringLiteral("Anna");
+            w().module.password = "abc";
+            w().savedRecord = written.record;
+            w().jatko();
+            QCOMPARE(w().game.hist.moveCount, 6);
+        }
+        grab();  // a continued game's time is lifted to 102.4 s
+        if (start == "pause") {
+            clock().advance(40.3f);
+            w().cmdTauko_Click();
+            clock().advance(30.0f);
+            w().cmdOK_Click();
+        }
+        QVERIFY(w().Timer1->isActive());
+
+        const int first = int(std::floor(elapsed()));
+        for (int n = first + 1; n <= first + 6; ++n) {
+            const float late = n == first + 3 ? 0.6f : 0.0f;
+            clock().advance(w().Timer1->interval() / 1000.0f + late);
+            w().Timer1_Timer();
+            QVERIFY2(elapsed() >= float(n) + late && elapsed() < float(n) + late + 0.05f,
+                     qPrintable(QString::number(elapsed())));
+            QCOMPARE(w().lblAsek->text(), QString::number(n));
+        }
     }
 
     void pauseFreezesTheTime()

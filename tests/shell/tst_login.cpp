@@ -293,7 +293,7 @@ private slots:
         for (const char* name : {"Ann", "Anna", "anna", "Bertta"})
             QVERIFY2(listed.contains(QString::fromLatin1(name)), name);
         for (int i = 1; i < listed.size(); ++i)
-            QVERIFY(QString::localeAwareCompare(listed[i - 1], listed[i]) <= 0);
+            QVERIFY(NameBox::compareNames(listed[i - 1], listed[i]) <= 0);
         // Saved games are read first: on the equal date Bertta's saved game wins.
         QCOMPARE(w().cboNimi->currentText(), QStringLiteral("Bertta"));
         QCOMPARE(w().cboNimi->lineEdit()->selectedText(), QStringLiteral("Bertta"));

@@ -95,6 +95,41 @@ private slots:
         QCOMPARE(panel.currentY, 10.0 + 2 * panel.lineHeight());
     }
 
+    // A text that fits its room is printed as it is; a longer one is cut
+    // and ends in "…" within the room.
+    void fittedText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("short name") << "Anna" << 11 << false;
+        QTest::newRow("long name") << "Wolfgang Amadeus" << 11 << true;
+        QTest::newRow("wide name") << "WWWWWWWWWWWWWWWW" << 11 << true;
+        QTest::newRow("no room") << "Anna" << 0 << true;
+    }
+
+    void fittedText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, columns);
+        QFETCH(bool, cut);
+        MessagePanel panel;
+        panel.setFontSize(12);
+        const double room = columns * panel.columnWidth();
+        const QString fitted = panel.fitted(text, room);
+        QCOMPARE(fitted != text, cut);
+        if (cut) {
+            QVERIFY(fitted.isEmpty() || fitted.endsWith(QChar(0x2026)));
+            if (!fitted.isEmpty())
+                QVERIFY(text.startsWith(fitted.chopped(1)));
+        }
+        panel.print(fitted);
+        QVERIFY(panel.currentX <= room);
+        // A room exactly as wide as the text still takes it whole.
+        if (!cut)
+            QCOMPARE(panel.fitted(text, panel.currentX), text);
+    }
+
     void clearEmptiesAndRewinds()
     {
         MessagePanel panel;

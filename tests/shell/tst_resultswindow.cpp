@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cmath>
 
 #include "records/fixtures.h"
 #include "records/resultrecord.h"
@@ -133,6 +134,73 @@ private slots:
         QVERIFY(pixelsOf(kHeading) > 50);
         w().cmdOK->click();
         QVERIFY(w().Tulos->isHidden());
+    }
+
+    // The record keeps at most 6553.5 s, and the points come from that
+    // time: the panel of a game of 7000 s is that of a game of 6553.5 s.
+    void longGameShowsTheTimeOfItsPoints()
+    {
+        QImage panels[2];
+        const float seconds[2] = {7000.0f, 6553.5f};
+        for (int k = 0; k < 2; ++k) {
+            newWindow();
+            openBoard(Wait::Exposed);
+            w().playerName = QStringLiteral("Anna");
+            setUpGame(kOneMoveFromTheGoal, 56, seconds[k]);
+            drag(9, QPoint(0, 60));
+            QVERIFY(w().exitGlideRunning());
+            panels[k] = w().Tulos->canvas();
+        }
+        QCOMPARE(panels[0], panels[1]);
+        const records::ResultsRead read = records::readResults(dataDir());
+        QCOMPARE(read.records.size(), std::size_t(2));
+        QCOMPARE(records::verify(read.records[0]).seconds, 6553.5f);
+    }
+
+    // Long names are cut to their room: every Top Ten row stays on one line
+    // above OK, the own results' heading and the win's greeting end inside
+    // the panel.
+    void longNamesFit()
+    {
+        const QString wide = QStringLiteral("WWWWWWWWWWWWWWWW");
+        std::vector<records::ResultRecord> results;
+        const char* names[] = {"Anna", "Wolfgang Amadeus", "Bertta", "Cecilia", "WWWWWWWWWWWWWWWW",
+                               "Dora", "Eemeli", "Frans", "Greta", "Heikki"};
+        for (int k = 0; k < 10; ++k)
+            results.push_back(fixtures::result(QString::fromLatin1(names[k]), 40 + k, 60.0f));
+        fixtures::writeResults(dataDir(), results);
+        openBoard(Wait::Exposed);
+
+        w().mnuTT->trigger();
+        MessagePanel& panel = *w().Tulos;
+        panel.setFontSize(16);
+        double bottom = panel.lineHeight();       // the title
+        panel.setFontSize(12);
+        bottom += 11 * panel.lineHeight();        // the heads and ten rows
+        QCOMPARE(panel.currentY, bottom);
+        QVERIFY(bottom <= w().cmdOK->y() - MessagePanel::kBorder);
+
+        const int right = panel.innerWidth() - 1;
+        auto rightEdge = [&] {
+            QList<QColor> colours;
+            for (int y = 0; y < panel.innerHeight(); ++y)
+                colours << panel.canvas().pixelColor(right, y);
+            return colours;
+        };
+        w().playerName = wide;
+        w().mnuOT->trigger();
+        QCOMPARE(rightEdge(), QList<QColor>(panel.innerHeight(), QColor(Qt::white)));
+
+        w().cmdOK_Click();
+        setUpGame(kOneMoveFromTheGoal, 56, 83.4f);
+        drag(9, QPoint(0, 60));
+        QVERIFY(w().exitGlideRunning());
+        // Only the gradient at the right edge: no letter reaches it.
+        QList<QColor> gradient;
+        for (int y = 0; y < panel.innerHeight(); ++y)
+            gradient << QColor(int(std::nearbyint(60 + y / 1.6)), int(std::nearbyint(80 + y / 3.0)),
+                               int(std::nearbyint(255 - y / 1.6)));
+        QCOMPARE(rightEdge(), gradient);
     }
 
     // While the big block glides out, the commands that would start or load

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "version.h"
+#include "shell/helpwindow.h"
 #include "windowfixture.h"
 
 using namespace shell;
@@ -375,7 +376,9 @@ private slots:
         QCOMPARE(w().lblSkpl->text(), QStringLiteral("0"));
         w().mnuHTM->trigger();
         QCOMPARE(sp_->help.opened, 2);
-        QCOMPARE(sp_->dialogs.texts(), QStringList{"Ohjetiedostoa Tolvaleikki.chm ei löytynyt."});
+        // Without the help file the game's own help opens; no message box.
+        QVERIFY(sp_->dialogs.shown.isEmpty());
+        QVERIFY(w().helpWindow && w().helpWindow->isVisible());
     }
 
     void newGameButton()

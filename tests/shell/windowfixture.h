@@ -11,7 +11,10 @@
 
 #include <QDir>
 #include <memory>
+#include <vector>
 
+#include "board/game.h"
+#include "records/savedgame.h"
 #include "shell/drawing.h"
 #include "shell/fonts.h"
 #include "shell/frmsplash.h"
@@ -96,5 +99,19 @@ protected:
     {
         for (int k = 0; k < n; ++k)
             drag(1, QPoint(0, k % 2 == 0 ? 60 : -60));
+    }
+
+    // A saved game of `name` in the data folder, as the game writes it: the
+    // start position and `moves` more entries of it, at `seconds`.
+    records::TallResult writeSavedGame(const QString& name, const QByteArray& password, int moves, float seconds)
+    {
+        board::Game g;
+        g.load();
+        g.alku();
+        const std::vector<board::PositionCode> entries(std::size_t(moves) + 1, g.hist.entries[0]);
+        records::Module saved;
+        saved.password = password;
+        saved.saveTime = seconds;
+        return records::Tall(dataDir(), name, saved, 0.0f, entries, clock().now());
     }
 };

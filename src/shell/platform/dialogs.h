@@ -18,7 +18,7 @@ public:
     virtual Answer yesNoCancel(const QString& text, bool warning = false) = 0;
 };
 
-// Modal QMessageBox over the given window.
+// Modal QMessageBox centred over the given window.
 class MessageBoxDialogs : public Dialogs {
 public:
     void setParent(QWidget* parent) { parent_ = parent; }

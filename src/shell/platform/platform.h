@@ -14,8 +14,10 @@ struct Platform {
     Clock& clock;
     Dialogs& dialogs;
     HelpViewer& help;
-    // Where Vipa1.dat and Tulos.dat live: the executable's folder.
+    // Where Vipa1.dat and Tulos.dat live (see datafolder.h).
     QString dataDir;
+    // Why that folder cannot take the files, told at start; empty when it can.
+    QString dataProblem = {};
 };
 
 }  // namespace shell

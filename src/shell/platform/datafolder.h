@@ -1,0 +1,45 @@
+#pragma once
+// Where the game keeps Vipa1.dat and Tulos.dat, decided at each start from
+// where the executable lies.
+//
+// Run from its build folder, or from any folder it was copied to, the game
+// keeps its files beside the executable.  Run as an installed program (its
+// executable in a `bin` folder beside the `share` folder the installation
+// wrote) it keeps them in the player's own data folder,
+// $XDG_DATA_HOME/Tolvakokeilu, and writes nothing into the installation.
+
+#include <QString>
+
+namespace shell {
+
+// The name the installation gives the program's desktop entry, icon and
+// metainfo.
+inline const QString kAppId = QStringLiteral("fi.mirvel.tolvakokeilu");
+
+// The folder in the player's data folder that holds the game's files.
+inline const QString kUserFolderName = QStringLiteral("Tolvakokeilu");
+
+struct DataFolder {
+    QString path;        // where the data files go
+    bool installed = false;
+    // Why the folder cannot take the game's files, for the player; empty
+    // when it can.  The game still starts: saving and recording a result then
+    // say why they fail.
+    QString problem;
+};
+
+// Whether an executable in exeDir runs installed: exeDir is a `bin` folder
+// and the installation's metainfo lies in the `share` folder beside it.
+bool runsInstalled(const QString& exeDir);
+
+// The player's data folder: $XDG_DATA_HOME, or ~/.local/share when that is
+// unset or not an absolute path (a relative one is no place at all).
+QString userDataHome();
+
+// The data folder for an executable in exeDir.  An installed game's folder
+// under userDataHome is created on first use; it is then checked by creating
+// the results file in it, as every start does anyway.  The path is only ever
+// handed to file operations, never to a shell or a command.
+DataFolder findDataFolder(const QString& exeDir, const QString& userDataHome);
+
+}  // namespace shell

@@ -1,0 +1,230 @@
+// The game as a player installs it: `make install` into a staging folder,
+// the menu entry and metainfo validated by the desktop's own tools, and the
+// installed executable started and played (offscreen, driven from inside by
+// the tolvadriver plugin that Qt loads into it) with a home folder of its own.
+// With TOLVA_PACKAGE_TEST=1, also the file list of the Debian package that
+// `make package` built.
+#include <QtTest>
+
+#include "records/savedgame.h"
+#include "records/scramble.h"
+
+class tst_install : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir stage_;
+    QString prefix_;   // the staged /usr/local
+
+    static const QStringList& installedFiles()
+    {
+        static const QStringList files = [] {
+            QStringList f{"bin/tolvakokeilu", "share/applications/fi.mirvel.tolvakokeilu.desktop",
+                          "share/metainfo/fi.mirvel.tolvakokeilu.metainfo.xml"};
+            for (int size : {16, 32, 48, 64, 128, 256})
+                f << QStringLiteral("share/icons/hicolor/%1x%1/apps/fi.mirvel.tolvakokeilu.png").arg(size);
+            f.sort();
+            return f;
+        }();
+        return files;
+    }
+
+    // Every file below a folder, relative to it, sorted.
+    static QStringList filesBelow(const QString& root)
+    {
+        QStringList files;
+        QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << QDir(root).relativeFilePath(it.next());
+        files.sort();
+        return files;
+    }
+
+    struct Run {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+
+    static Run run(const QString& program, const QStringList& args,
+                   const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                   const QString& workDir = {}, int timeoutMs = 120000)
+    {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        if (!workDir.isEmpty())
+            p.setWorkingDirectory(workDir);
+        p.setStandardInputFile(QProcess::nullDevice());
+        p.start(program, args);
+        Run r;
+        if (!p.waitForStarted(10000)) {
+            r.err = p.errorString();
+            return r;
+        }
+        if (!p.waitForFinished(timeoutMs)) {
+            p.kill();
+            p.waitForFinished(5000);
+            r.err = QStringLiteral("timed out\n");
+        }
+        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.out = QString::fromUtf8(p.readAllStandardOutput());
+        r.err += QString::fromUtf8(p.readAllStandardError());
+        return r;
+    }
+
+    // The lines "key value" the driver printed.
+    static QMap<QString, QString> report(const QString& out)
+    {
+        QMap<QString, QString> seen;
+        for (const QString& line : out.split(u'\n', Qt::SkipEmptyParts)) {
+            const qsizetype space = line.indexOf(u' ');
+            seen.insert(line.left(space), space < 0 ? QString() : line.mid(space + 1));
+        }
+        return seen;
+    }
+
+private slots:
+    // make install's own step, into a staging folder (DESTDIR).
+    void initTestCase()
+    {
+        QVERIFY(stage_.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DESTDIR"), stage_.path());
+        const Run r = run(QStringLiteral("cmake"),
+                          {"--install", TOLVA_BUILD_DIR, "--prefix", "/usr/local"}, env);
+        QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
+        prefix_ = stage_.filePath(QStringLiteral("usr/local"));
+    }
+
+    void installsItsFilesAndNothingElse()
+    {
+        QCOMPARE(filesBelow(stage_.path()), [this] {
+            QStringList f;
+            for (const QString& file : installedFiles())
+                f << QStringLiteral("usr/local/") + file;
+            return f;
+        }());
+        QVERIFY(QFileInfo(prefix_ + "/bin/tolvakokeilu").isExecutable());
+        for (int size : {16, 256}) {
+            const QImage icon(prefix_ + QStringLiteral("/share/icons/hicolor/%1x%1/apps/fi.mirvel.tolvakokeilu.png").arg(size));
+            QCOMPARE(icon.size(), QSize(size, size));
+        }
+    }
+
+    void desktopToolsAcceptTheFiles_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("desktop entry")
+            << "desktop-file-validate" << QStringList{"share/applications/fi.mirvel.tolvakokeilu.desktop"};
+        QTest::newRow("metainfo") << "appstreamcli"
+                                  << QStringList{"validate", "--no-net",
+                                                 "share/metainfo/fi.mirvel.tolvakokeilu.metainfo.xml"};
+        // The metainfo, the entry and the icons together, as a software
+        // centre reads them.
+        QTest::newRow("installed tree") << "appstreamcli" << QStringList{"validate-tree", "--no-net", "."};
+    }
+
+    void desktopToolsAcceptTheFiles()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QStringList, args);
+        const Run r = run(tool, args, QProcessEnvironment::systemEnvironment(), prefix_);
+        QVERIFY2(r.exitCode == 0, qPrintable(tool + ": " + r.out + r.err));
+        QVERIFY2(!r.out.contains(QStringLiteral("W:")) && !r.out.contains(QStringLiteral("E:")), qPrintable(r.out));
+    }
+
+    // The installed game, and the same executable copied into a folder of
+    // its own: one keeps its files in the player's data folder, the other
+    // beside itself.
+    void playsAndSaves_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("installed") << true;
+        QTest::newRow("copied beside nothing") << false;
+    }
+
+    void playsAndSaves()
+    {
+        QFETCH(bool, installed);
+        QTemporaryDir home, work, copy;
+        QString exe = prefix_ + "/bin/tolvakokeilu";
+        if (!installed) {
+            QVERIFY(QFile::copy(exe, copy.filePath("tolvakokeilu")));
+            QVERIFY(QFile::setPermissions(copy.filePath("tolvakokeilu"), QFile::ReadOwner | QFile::ExeOwner));
+            exe = copy.filePath("tolvakokeilu");
+        }
+        const QStringList before = filesBelow(stage_.path());
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_DATA_HOME", home.filePath("data"));
+        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        env.insert("XDG_RUNTIME_DIR", home.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_PLUGIN_PATH", TOLVA_DRIVER_PLUGINS);
+        env.insert("QT_QPA_GENERIC_PLUGINS", "tolvadriver");
+        env.remove("QT_SCALE_FACTOR");
+        const Run r = run(exe, {}, env, work.path());
+        const QMap<QString, QString> seen = report(r.out);
+        QVERIFY2(r.exitCode == 0 && seen.contains("closed"), qPrintable(r.out + r.err));
+
+        // The help opened both ways, in the game's own window, and the
+        // keyboard stayed with the block.
+        for (const QString how : {"f1", "menu"}) {
+            QCOMPARE(seen.value(how + "-help"), QStringLiteral("shown"));
+            QCOMPARE(seen.value(how + "-title"), QStringLiteral("Tolvakokeilu – ohje"));
+            QCOMPARE(seen.value(how + "-active"), QStringLiteral("frmVipa1"));
+            QCOMPARE(seen.value(how + "-focus"), QStringLiteral("Pala3"));
+        }
+
+        // The saved game is where it belongs, with its six moves and password.
+        const QString dataDir = installed ? home.filePath("data/Tolvakokeilu") : copy.path();
+        QCOMPARE(QFileInfo(QDir(dataDir).filePath("Vipa1.dat")).size(), qint64(1234));
+        QVERIFY(QFileInfo::exists(QDir(dataDir).filePath("Tulos.dat")));
+        const records::SavedGameRead read = records::readSavedGame(dataDir, 1);
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        records::Module module;
+        module.password = "abc";
+        const records::Continuation c = records::jatko(read.record, u"Testi", module);
+        QVERIFY(c.ok());
+        QCOMPARE(c.moveCount, 6);
+
+        // Nothing written anywhere else: not into the installation, not
+        // into the folder it was started from, not beside a copy's data.
+        QCOMPARE(filesBelow(stage_.path()), before);
+        QCOMPARE(filesBelow(work.path()), QStringList());
+        if (installed)
+            QCOMPARE(filesBelow(copy.path()), QStringList());
+        else
+            QVERIFY(!QFileInfo::exists(home.filePath("data")));
+    }
+
+    // The package `make package` left in the build folder.
+    void packageFileList()
+    {
+        if (qgetenv("TOLVA_PACKAGE_TEST") != "1")
+            QSKIP("make package first, then run with TOLVA_PACKAGE_TEST=1");
+        const QStringList debs = QDir(TOLVA_BUILD_DIR "/package").entryList({"tolvakokeilu_*.deb"}, QDir::Files);
+        QCOMPARE(debs.size(), 1);
+        const QString deb = QStringLiteral(TOLVA_BUILD_DIR "/package/") + debs.first();
+
+        const Run contents = run("dpkg-deb", {"--contents", deb});
+        QCOMPARE(contents.exitCode, 0);
+        QStringList files;
+        for (const QString& line : contents.out.split(u'\n', Qt::SkipEmptyParts))
+            if (!line.startsWith(u'd'))
+                files << line.section(u' ', -1).mid(QStringLiteral("./usr/").size());
+        files.sort();
+        QCOMPARE(files, installedFiles());
+
+        const Run depends = run("dpkg-deb", {"--field", deb, "Depends"});
+        QCOMPARE(depends.exitCode, 0);
+        // Found from the shared libraries the game links.
+        for (const char* library : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6", "libstdc++6"})
+            QVERIFY2(depends.out.contains(QLatin1String(library)), qPrintable(depends.out));
+        QCOMPARE(run("dpkg-deb", {"--field", deb, "Section"}).out.trimmed(), QStringLiteral("games"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_install)
+#include "tst_install.moc"
