@@ -31,16 +31,15 @@ namespace {
 
 using records::SavedGame;
 
-// >>> The one place that decides whether a saved game can be continued,
-// and what it continues with: the password test, the moves, and whatever
-// makes a record too damaged to continue.  Every check below takes its
-// verdict from here.
+// The one place that decides whether a saved game can be continued, and
+// what it continues with: the game's own jatko, which refuses a damaged
+// record (canBeContinued), tests the password and reads the moves.  Every
+// check below takes its verdict from here.
 records::Continuation continueSavedGame(const SavedGame& record, QStringView playerName,
                                         records::Module& module)
 {
     return records::jatko(record, playerName, module);
 }
-// <<<
 
 constexpr int kCode = int(sizeof(board::PositionCode));
 
