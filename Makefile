@@ -3,7 +3,7 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 
-.PHONY: all setup configure build run test bench clean install package
+.PHONY: all setup configure build run test bench clean install package sanitize fuzz
 
 all: build
 
@@ -39,6 +39,25 @@ package: configure
 	@scripts/setup package
 	@cmake --build $(BUILD) -j $(JOBS) --target tolvakokeilu tolva_icons
 	@cd $(BUILD) && cpack --config CPackConfig.cmake
+
+# The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
+# leak checks on.
+sanitize: setup
+	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTOLVA_SANITIZE=ON >/dev/null
+	@cmake --build build-sanitize -j $(JOBS)
+	cd build-sanitize && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+# The libFuzzer harnesses (clang), each run for FUZZ_SECONDS; what they find
+# stays in build-fuzz/corpus/.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@scripts/setup fuzz
+	@cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVA_FUZZ=ON >/dev/null
+	@cmake --build build-fuzz -j $(JOBS)
+	@scripts/fuzz build-fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD)

@@ -26,6 +26,18 @@ void fillNumbers(Row& row, const Verification& v)
 
 std::vector<qsizetype> scoreOrder(const std::vector<ResultRecord>& records)
 {
+    const qsizetype n = qsizetype(records.size());
+    std::vector<qsizetype> order(records.size());
+    // A file of a few results, as most are, is sorted in place: the table of
+    // the counting sort below would cost more than the sort itself.
+    constexpr qsizetype kCountingFrom = 4096;
+    if (n < kCountingFrom) {
+        for (qsizetype i = 0; i < n; ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](qsizetype a, qsizetype b) { return records[a].score > records[b].score; });
+        return order;
+    }
     // A counting sort over the 65536 possible scores: stable, and linear in
     // the size of the file.
     constexpr int kBuckets = 65536;
@@ -35,8 +47,7 @@ std::vector<qsizetype> scoreOrder(const std::vector<ResultRecord>& records)
         ++start[bucket(r) + 1];
     for (int b = 0; b < kBuckets; ++b)
         start[b + 1] += start[b];
-    std::vector<qsizetype> order(records.size());
-    for (qsizetype i = 0; i < qsizetype(records.size()); ++i)
+    for (qsizetype i = 0; i < n; ++i)
         order[start[bucket(records[i])]++] = i;
     return order;
 }

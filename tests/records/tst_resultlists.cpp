@@ -69,6 +69,33 @@ private slots:
         QVERIFY(scoreOrder({}).empty());
     }
 
+    // A few results and a large file are ordered by different means; both
+    // put the higher score first and keep equal scores in file order.
+    void orderOfSmallAndLargeFiles_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("ten") << 10;
+        QTest::newRow("just below a large file") << 4095;
+        QTest::newRow("large file") << 20000;
+    }
+    void orderOfSmallAndLargeFiles()
+    {
+        QFETCH(int, count);
+        std::vector<ResultRecord> rs(count);
+        std::vector<std::pair<int, qsizetype>> expected;
+        for (int i = 0; i < count; ++i) {
+            // Many ties, both signs, and the two ends of the range.
+            const int score = i % 97 == 0 ? 32767 : i % 89 == 0 ? -32768 : (i * 7919) % 600 - 200;
+            rs[i].score = std::int16_t(score);
+            expected.push_back({-score, i});
+        }
+        std::sort(expected.begin(), expected.end());
+        std::vector<qsizetype> want;
+        for (const auto& e : expected)
+            want.push_back(e.second);
+        QCOMPARE(scoreOrder(rs), want);
+    }
+
     void higherScoreFirstInBothLists()
     {
         const std::vector<ResultRecord> rs{scored950("Anna"), scored1200("Ville"), scored1200("Anna")};
