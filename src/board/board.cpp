@@ -1,5 +1,8 @@
 #include "board/board.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace board {
 
 void readStartLayout(Board& b)
@@ -46,27 +49,35 @@ bool enter(Board& b, int i)
 {
     const int c = cellOf(b.left[i]);
     const int r = cellOf(b.top[i]);
-    for (int dr = 0; dr < heightCells(i); ++dr) {
-        for (int dc = 0; dc < widthCells(i); ++dc) {
+    const int w = widthCells(i);
+    const int h = heightCells(i);
+    const auto piece = static_cast<std::uint8_t>(i);
+    if (c >= 0 && r >= 0 && c + w <= kCols && r + h <= kRows) {
+        // Wholly on the board, as every block at rest in a sound position.
+        for (int dr = 0; dr < h; ++dr) {
+            for (int dc = 0; dc < w; ++dc) {
+                b.cells[c + dc + kCols * (r + dr)] = piece;
+                b.grid[r + dr][c + dc] = piece;
+            }
+        }
+        return true;
+    }
+    for (int dr = 0; dr < h; ++dr) {
+        for (int dc = 0; dc < w; ++dc) {
             if (!onBoard(c + dc, r + dr))
                 return false;
-            b.cells[c + dc + kCols * (r + dr)] = static_cast<std::int16_t>(i);
+            b.cells[c + dc + kCols * (r + dr)] = piece;
         }
     }
-    for (int dr = 0; dr < heightCells(i); ++dr)
-        for (int dc = 0; dc < widthCells(i); ++dc)
-            b.grid[r + dr][c + dc] = static_cast<std::uint8_t>(i);
-    return true;
+    return false;
 }
 
 }  // namespace
 
 bool rebuildGrid(Board& b)
 {
-    for (int k = 0; k < kRows * kCols; ++k) {
-        b.cells[k] = kEmpty;
-        b.grid[k / kCols][k % kCols] = kEmpty;
-    }
+    std::fill(std::begin(b.cells), std::end(b.cells), std::int16_t{kEmpty});
+    std::fill(&b.grid[0][0], &b.grid[0][0] + kRows * kCols, std::uint8_t{kEmpty});
     // Small squares, uprights, the lying block, the big block: in index order.
     for (int i = 0; i < kPieces; ++i)
         if (!enter(b, i))

@@ -209,6 +209,7 @@ void frmVipa1::buildMenus()
     mnuOhje = menuBar()->addMenu(QStringLiteral("Ohje"));
     mnuHTM = mnuOhje->addAction(QStringLiteral("HTML-ohje"));
     mnuSA = mnuOhje->addAction(QStringLiteral("Siirtoanimaatio"));
+    buildHintMenu();
 }
 
 void frmVipa1::connectHandlers()
@@ -353,7 +354,7 @@ void frmVipa1::closeEvent(QCloseEvent* event)
 
 bool frmVipa1::blockInputAllowed() const
 {
-    return game.board.boardEnabled && !demoPressSwallowed;
+    return game.board.boardEnabled && !demoPressSwallowed && !hintGliding;
 }
 
 void frmVipa1::placeBlocks()
@@ -367,18 +368,29 @@ void frmVipa1::placeBlocks()
 
 void frmVipa1::Pala_MouseDown(int Index, int Button, int, float X, float Y)
 {
+    if (hintGliding) {
+        demoPressSwallowed = true;  // the hinted drag has the blocks
+        return;
+    }
     if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
         return;
     if (game.dragging())
         return;  // another button of the drag under way
     if (demoTakesPress())
         return;  // it stopped the demonstration
+    hideHintCount();
+    grab(Index, Button, X, Y);
+    placeBlocks();
+}
+
+void frmVipa1::grab(int index, int button, float x, float y)
+{
     // The press grabs the block that the latest pointer movement named.  A
     // pointer always moves onto a block before it presses it, but Qt does
     // not promise that event (a block may have been moved under a still
     // pointer), so the press names its own block first.
-    game.mouseMove(Index, 0, X, Y);
-    game.mouseDown(X, Y, Button);
+    game.mouseMove(index, 0, x, y);
+    game.mouseDown(x, y, button);
     // The notes that wait for play go at the first grab.  The clock's start
     // hides them in a new game; a continued or just saved game's clock runs.
     if (lblOhje->text() == QLatin1String("Voit aloittaa") || lblOhje->text() == QLatin1String("Peli tallennettu"))
@@ -387,7 +399,6 @@ void frmVipa1::Pala_MouseDown(int Index, int Button, int, float X, float Y)
     // lift it: the next tick follows the new start.
     if (Timer1->isActive())
         armClockTick();
-    placeBlocks();
 }
 
 void frmVipa1::Pala_MouseMove(int Index, int Button, int, float X, float Y)
@@ -414,6 +425,7 @@ void frmVipa1::Pala_KeyDown(int Index, int KeyCode, int)
 {
     if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
         return;
+    hideHintCount();
     game.keyDown(KeyCode);  // F1 comes back as helpRequested
     placeBlocks();
 }
@@ -437,6 +449,7 @@ void frmVipa1::cmdUusi_Click()
     if (!mayReplaceGame())
         return;
     game.newGame();
+    gameUnhelped();
     Timer1->stop();
     lblSkpl->setText(QStringLiteral("0"));
     lblAsek->setText(QStringLiteral("0"));

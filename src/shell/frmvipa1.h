@@ -15,6 +15,7 @@
 //   frmvipa1_names.cpp    the name list
 //   frmvipa1_saved.cpp    saved games and closing
 //   frmvipa1_results.cpp  win scoring, Top Ten, own results
+//   frmvipa1_hints.cpp    hints and the solution
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -30,8 +31,11 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "board/game.h"
+#include "board/glides.h"
+#include "board/solver.h"
 #include "records/savedgame.h"
 #include "shell/platform/platform.h"
 
@@ -95,6 +99,8 @@ public:
     QMenu* mnuOhje;
     QAction* mnuHTM;
     QAction* mnuSA;
+    QAction* mnuVihje;
+    QAction* mnuRatkaise;
 
     std::unique_ptr<frmSplash> splash;
 
@@ -113,6 +119,9 @@ public:
 
     // ---- Blocks, stepping keys, new game, help ----------------------------
     void Pala_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    // The grab of a press on block `index` with `button`, at (x, y) in its
+    // own pixels: the clock starts at a game's first, the waiting notes go.
+    void grab(int index, int button, float x, float y);
     void Pala_MouseMove(int Index, int Button, int Shift, float X, float Y);
     void Pala_MouseUp(int Index, int Button, int Shift, float X, float Y);
     void Pala_KeyDown(int Index, int KeyCode, int Shift);
@@ -187,7 +196,8 @@ public:
     // A press on a block: cancels a pending automatic start, and while the
     // demonstration runs stops it and takes the press (true: grab nothing).
     bool demoTakesPress();
-    // The press that stopped the demonstration drags nothing until released.
+    // The press that stopped the demonstration, or that came while a hinted
+    // drag had the blocks, drags nothing until released.
     bool demoPressSwallowed = false;
 
     // The demonstration plays on the start layout.  What was on the board
@@ -213,6 +223,37 @@ public:
     // A command about the game in progress (save, new game, another game,
     // closing) first ends a demonstration that holds it aside.
     void endDemoOverGame();
+
+    // ---- Hints and the solution (frmvipa1_hints.cpp) -----------------------
+    board::Solver solver;
+    // A hint or the solution has been used in this game: its win is not recorded.
+    bool helped = false;
+    // Vihje: the next drag of a shortest way to a win, played as a drag.
+    void mnuVihje_Click();
+    // Ratkaise: such drags one after another until the win, or until a
+    // click on the board, a key or a menu command.
+    void mnuRatkaise_Click();
+    // A player could drag a block now: blocks and board enabled, no panel,
+    // pause, demonstration, list or glide on the screen, no drag under way.
+    bool hintAllowed() const;
+    // The glides of a hinted drag are under way.
+    bool hintGliding = false;
+    // Ratkaise plays on, and whether it has been asked to stop.
+    bool solving = false;
+    bool solveStopAsked = false;
+    // A glide of a hinted drag has ended (from the animator).
+    void hintGlideEnded();
+    // A command comes: the hinted drag under way is finished at once, so the
+    // command finds the game settled, and the solution stops.
+    void settleHint();
+    // A new game, or one continued, has had no help (UUSI, a continued
+    // game, a change of player, the reset after a win).
+    void gameUnhelped();
+    // The instruction label tells how many drags remain; the player's next
+    // grab or stepping key takes it away.
+    void hideHintCount();
+    // The pause between two drags of the solution.
+    QTimer* hintPause = nullptr;
 
     // ---- Player login (frmvipa1_login.cpp) --------------------------------
     QString playerName;
@@ -289,6 +330,17 @@ private:
     void buildControls();
     void buildMenus();
     void connectHandlers();
+    // Vihje and Ratkaise in the Help menu, and what stops the solution.
+    void buildHintMenu();
+    void playHint();
+    void nextHintGlide();
+    void stopSolving();
+    std::vector<board::Glide> hintGlides_;
+    std::size_t hintGlideNext_ = 0;
+    int hintDragsLeft_ = 0;        // after the hinted drag
+    int animIntervalBefore_ = 20;  // the animator's interval, given back after a hint
+    QString hintCount_;  // what the instruction label says of the drags left, while it says it
+    QObject* solveWatcher_ = nullptr;
 };
 
 }  // namespace shell

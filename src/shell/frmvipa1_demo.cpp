@@ -167,6 +167,7 @@ void frmVipa1::Timer3_Timer()
         game.baseTime = 0.0f;
         lblSkpl->setText(QStringLiteral("0"));
         lblAsek->setText(QStringLiteral("0"));
+        gameUnhelped();
         lblOhje->setText(QStringLiteral("Voit aloittaa"));
         lblOhje->show();
         break;
@@ -191,7 +192,12 @@ void frmVipa1::Timer4_Timer()
     placeBlocks();
     if (animTick > animLimit) {
         Timer4->stop();
-        Timer3_Timer();
+        // A hinted drag goes on with its own glides; every other glide
+        // belongs to the demonstration's script (or the win's).
+        if (hintGliding)
+            hintGlideEnded();
+        else
+            Timer3_Timer();
     }
 }
 
@@ -305,7 +311,7 @@ void frmVipa1::endDemoOverGame()
 
 bool frmVipa1::demoRunning() const
 {
-    const bool demoGlide = Timer4->isActive() && demoStep != kAfterWinStep;
+    const bool demoGlide = Timer4->isActive() && demoStep != kAfterWinStep && !hintGliding;
     return !Frame1->isHidden() || demoGlide || (demoStep >= 1 && demoStep <= 17);
 }
 

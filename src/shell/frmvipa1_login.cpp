@@ -188,6 +188,7 @@ void frmVipa1::mnuVP_Click()
     game.hist.moveCount = 0;
     game.hist.historyPos = 0;
     game.newGame();
+    gameUnhelped();
     Timer1->stop();
     lblSkpl->setText(QStringLiteral("0"));
     lblAsek->setText(QStringLiteral("0"));

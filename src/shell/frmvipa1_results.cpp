@@ -103,8 +103,10 @@ void frmVipa1::points()
     const records::Score score = records::scoreGame(moves, saveTime);
 
     // The win stands whether or not its result can be recorded; a results
-    // file that takes no record is told once the result is up.
-    winNotice = recordResult(moves, saveTime);
+    // file that takes no record is told once the result is up.  A game won
+    // with hints or the solution is not recorded, and that is told instead.
+    winNotice = helped ? QStringLiteral("Peli ratkaistiin vihjeiden avulla, joten tulosta ei tallenneta.")
+                       : recordResult(moves, saveTime);
 
     Timer1->stop();
     module.saveTime = saveTime;

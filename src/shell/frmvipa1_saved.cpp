@@ -239,6 +239,7 @@ void frmVipa1::jatko()
     // The continued game replaces the one on the board, and the
     // demonstration, which moves blocks, with it.
     demoOutsideStop();
+    gameUnhelped();
     game.baseTime = c.baseTime;
     game.pauseTime = 0.0f;  // a pause of the replaced game is no pause of this one
     game.hist.moveCount = std::int16_t(c.moveCount);

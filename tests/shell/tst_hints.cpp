@@ -1,0 +1,334 @@
+// Hints and the solution through the window: a hinted drag is a real move,
+// the commands act only while a player could drag, the solution stops on a
+// key, a click on the board or a menu command, and a helped win is not
+// recorded.
+#include <QtTest>
+
+#include <QFileInfo>
+
+#include "board/solver.h"
+#include "records/fixtures.h"
+#include "records/savedgame.h"
+#include "windowfixture.h"
+
+using namespace shell;
+
+namespace {
+
+using Rows = const char* const[board::kRows];
+
+// One drag from the goal: the big block comes down into rows 3-4.
+const Rows kOneMoveFromTheGoal = {"5886", "5016", "4997", "4997", "2..3"};
+// The board can hold it, but no drag sequence leads from it to the gate.
+const Rows kNoWayOut = {"8831", "9904", "99.4", ".567", "2567"};
+
+const QString kHelpedWin = QStringLiteral("Peli ratkaistiin vihjeiden avulla, joten tulosta ei tallenneta.");
+
+board::Placement placementOf(const Rows& rows)
+{
+    board::Placement p;
+    std::array<bool, board::kPieces> seen{};
+    for (int r = 0; r < board::kRows; ++r)
+        for (int c = 0; c < board::kCols; ++c) {
+            const int i = rows[r][c] - '0';
+            if (i < 0 || i >= board::kPieces || seen[i])
+                continue;
+            seen[i] = true;
+            p.col[i] = std::uint8_t(c);
+            p.row[i] = std::uint8_t(r);
+        }
+    return p;
+}
+
+}  // namespace
+
+class tst_hints : public QObject, WindowFixture {
+    Q_OBJECT
+
+    QString resultsPath() { return dataFile(QStringLiteral("Tulos.dat")); }
+    qint64 resultsSize() { return QFileInfo(resultsPath()).size(); }
+
+    // The game standing on a position after `moves` moves, its clock running.
+    void standOn(const Rows& rows, int moves)
+    {
+        board::Game& g = w().game;
+        const board::Placement p = placementOf(rows);
+        g.board.pieceCol = p.col;
+        g.board.pieceRow = p.row;
+        g.takas();
+        g.tila();
+        g.hist.moveCount = std::int16_t(moves);
+        g.hist.historyPos = std::int16_t(moves);
+        g.jonoon();
+        g.startTime = clock().seconds - 60.0f;
+        w().Timer1->start();
+        w().cmdTauko->show();
+        w().placeBlocks();
+    }
+
+    // The glides of the hinted drags and the pauses of the solution, until
+    // no hint is under way.  The animator's ticks are run here at once.
+    void runHints()
+    {
+        w().hintPause->setInterval(0);
+        for (int guard = 0; guard < 100000 && (w().hintGliding || w().hintPause->isActive()); ++guard) {
+            if (w().hintGliding)
+                w().Timer4_Timer();
+            else
+                QTest::qWait(1);
+        }
+        QVERIFY(!w().hintGliding);
+    }
+
+    void runExitGlide()
+    {
+        while (w().exitGlideRunning())
+            w().Timer4_Timer();
+    }
+
+    board::Placement onTheBoard() { return board::placementOf(w().game.board); }
+
+private slots:
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
+
+    // The next drag of a shortest way, played as a player's: the press
+    // starts the clock, the blocks glide at the demonstration's pace and
+    // take no input meanwhile, and the release commits the move.
+    void hintPlaysADrag()
+    {
+        openBoard(Wait::Exposed);
+        board::Solver solver;
+        const board::Solver::Hint expected = solver.hint(board::startPlacement());
+        w().Timer4->setInterval(10);  // as the end of a demonstration cycle leaves it
+        w().game.savedFlag = 1;
+
+        w().mnuVihje->trigger();
+        QVERIFY(w().hintGliding);
+        QVERIFY(w().Timer4->isActive());
+        QCOMPARE(w().Timer4->interval(), 20);
+        QVERIFY(w().Timer1->isActive());
+        QCOMPARE(w().game.startTime, clock().seconds);
+        QVERIFY(!w().cmdTauko->isHidden());
+        QVERIFY(w().helped);
+
+        // A drag of the player's meanwhile moves nothing.
+        drag(5, QPoint(0, 60));
+        QCOMPARE(w().game.hist.moveCount, 0);
+        QVERIFY(w().game.board.left[5] == 0 && w().game.board.top[5] == 0);
+
+        runHints();
+        QCOMPARE(onTheBoard(), expected.next.after);
+        QCOMPARE(w().game.hist.moveCount, 1);
+        QCOMPARE(w().game.hist.entries[1], board::encode(w().game.board));
+        QCOMPARE(w().lblSkpl->text(), QStringLiteral("1"));
+        QCOMPARE(w().game.savedFlag, 0);
+        QVERIFY(!w().cmdUusi->isHidden());
+        QVERIFY(!w().Timer4->isActive());
+        QCOMPARE(w().Timer4->interval(), 10);
+        for (int i = 0; i < board::kPieces; ++i)
+            QCOMPARE(w().Pala[i]->pos(), QPoint(w().game.board.left[i] + 16, w().game.board.top[i] + 16));
+        QVERIFY(!w().lblOhje->isHidden());
+        QCOMPARE(w().lblOhje->text(), QStringLiteral("Vielä vähintään\n58 siirtoa"));
+
+        // Stepping back goes through hinted moves as through any others.
+        QTest::keyClick(w().Pala[0], Qt::Key_Left);
+        QCOMPARE(w().lblSkpl->text(), QStringLiteral("0"));
+        QCOMPARE(onTheBoard(), board::startPlacement());
+        QVERIFY(w().lblOhje->isHidden());
+    }
+
+    void oneDragLeftIsSaid()
+    {
+        openBoard();
+        standOn(kOneMoveFromTheGoal, 20);
+        // Block 2 into the gate: two drags from the win.
+        drag(2, QPoint(60, 0));
+        QCOMPARE(w().game.hist.moveCount, 21);
+        w().mnuVihje->trigger();
+        runHints();
+        QCOMPARE(w().game.hist.moveCount, 22);
+        QCOMPARE(w().lblOhje->text(), QStringLiteral("Vielä vähintään\n1 siirto"));
+    }
+
+    void nothingWhileAPlayerCouldNotDrag_data()
+    {
+        QTest::addColumn<QString>("state");
+        for (const char* s : {"intro", "pause", "saved games list", "demonstration", "exit glide", "drag under way"})
+            QTest::newRow(s) << QString::fromUtf8(s);
+    }
+
+    void nothingWhileAPlayerCouldNotDrag()
+    {
+        QFETCH(QString, state);
+        if (state == "intro") {
+            closeSplash();
+        } else if (state == "exit glide") {
+            openBoard();
+            standOn(kOneMoveFromTheGoal, 20);
+            drag(9, QPoint(0, 60));
+            QVERIFY(w().exitGlideRunning());
+        } else {
+            openBoard(Wait::Exposed);
+            play(1);
+            if (state == "pause")
+                w().cmdTauko_Click();
+            else if (state == "saved games list")
+                w().List1->show();
+            else if (state == "demonstration")
+                w().mnuSA->trigger();
+            else
+                QTest::mousePress(w().Pala[0], Qt::LeftButton, {}, QPoint(25, 25));
+        }
+        const board::PositionCode before = board::encode(w().game.board);
+        const int moves = w().game.hist.moveCount;
+        const bool animating = w().Timer4->isActive();
+
+        w().mnuVihje->trigger();
+        w().mnuRatkaise->trigger();
+
+        QVERIFY(!w().hintGliding);
+        QVERIFY(!w().solving);
+        QVERIFY(!w().helped);
+        QCOMPARE(w().game.hist.moveCount, moves);
+        QCOMPARE(board::encode(w().game.board), before);
+        QCOMPARE(w().Timer4->isActive(), animating);
+        QVERIFY(sp_->dialogs.shown.isEmpty());
+        if (state == "drag under way")
+            QTest::mouseRelease(w().Pala[0], Qt::LeftButton, {}, QPoint(25, 25));
+    }
+
+    // Ratkaise from the start layout to the win: the least number of drags,
+    // no result record, and the message once the result is up.  The next
+    // game is not helped, and its win is recorded.
+    void solvedGameIsNotRecorded()
+    {
+        fixtures::writeResults(dataDir(), {fixtures::result("Bertta", 80, 120.0f)});
+        openBoard(Wait::Exposed);
+        w().playerName = QStringLiteral("Anna");
+
+        w().mnuRatkaise->trigger();
+        QVERIFY(w().solving);
+        runHints();
+        QVERIFY(w().exitGlideRunning());
+        QCOMPARE(w().lblSkpl->text(), QStringLiteral("59"));
+        QVERIFY(!w().solving);
+        QVERIFY(sp_->dialogs.shown.isEmpty());
+        QCOMPARE(resultsSize(), 50);
+
+        runExitGlide();
+        QVERIFY(!w().Tulos->isHidden());
+        QCOMPARE(w().panelMode, 2);
+        QCOMPARE(sp_->dialogs.texts(), QStringList{kHelpedWin});
+        QCOMPARE(resultsSize(), 50);
+        QVERIFY(!w().helped);
+        QCOMPARE(w().lblOhje->text(), QStringLiteral("Voit aloittaa"));
+
+        w().cmdOK->click();
+        w().cmdOK->click();
+        QVERIFY(w().Tulos->isHidden());
+        standOn(kOneMoveFromTheGoal, 56);
+        drag(9, QPoint(0, 60));
+        QCOMPARE(resultsSize(), 100);
+        runExitGlide();
+        QCOMPARE(sp_->dialogs.texts(), QStringList{kHelpedWin});
+    }
+
+    void solutionStops_data()
+    {
+        QTest::addColumn<QString>("by");
+        for (const char* s : {"key", "click on the board", "menu command"})
+            QTest::newRow(s) << QString::fromUtf8(s);
+    }
+
+    // The glide under way ends and its move counts; then the game is the
+    // player's again.
+    void solutionStops()
+    {
+        QFETCH(QString, by);
+        openBoard(Wait::Exposed);
+        w().mnuRatkaise->trigger();
+        w().Timer4_Timer();
+        QVERIFY(w().hintGliding);
+
+        if (by == "key") {
+            QTest::keyClick(&w(), Qt::Key_Space);
+        } else if (by == "click on the board") {
+            QTest::mouseClick(w().Pohja, Qt::LeftButton, {}, QPoint(4, 4));
+        } else {
+            w().mnuSave->trigger();  // "Liian vähän siirtoja!"
+            // A command finds the game settled: the drag ends at once.
+            QVERIFY(!w().hintGliding);
+            QCOMPARE(w().game.hist.moveCount, 1);
+            QCOMPARE(sp_->dialogs.texts(), QStringList{QStringLiteral("Liian vähän siirtoja!")});
+        }
+        runHints();
+        QVERIFY(!w().solving);
+        QVERIFY(!w().hintPause->isActive());
+        QVERIFY(!w().Timer4->isActive());
+        QCOMPARE(w().game.hist.moveCount, 1);
+
+        QVERIFY(w().hintAllowed());
+        drag(3, QPoint(-60, 0));
+        QCOMPARE(w().game.hist.moveCount, 2);
+    }
+
+    void nextGameIsUnhelped_data()
+    {
+        QTest::addColumn<QString>("by");
+        for (const char* s : {"UUSI", "Vaihda pelaajaa", "continuing a saved game"})
+            QTest::newRow(s) << QString::fromUtf8(s);
+    }
+
+    void nextGameIsUnhelped()
+    {
+        QFETCH(QString, by);
+        openBoard(Wait::Exposed);
+        w().playerName = QStringLiteral("Anna");
+        w().module.password = QByteArrayLiteral("abc");
+        play(6);
+        w().mnuVihje->trigger();
+        runHints();
+        QVERIFY(w().helped);
+        QVERIFY(!w().lblOhje->isHidden());
+
+        if (by == "UUSI") {
+            sp_->dialogs.answers << Answer::No;  // "Tallennatko siirrot?"
+            w().cmdUusi->click();
+        } else if (by == "Vaihda pelaajaa") {
+            sp_->dialogs.answers << Answer::No;
+            w().mnuVP->trigger();
+        } else {
+            // The saved-game record has no room for the mark.
+            w().mnuSave->trigger();
+            QVERIFY(sp_->dialogs.shown.isEmpty());
+            w().mnuAvaa->trigger();
+            QCOMPARE(w().List1->count(), 1);
+            w().List1->setCurrentRow(0);
+            w().List1_Click();
+            QCOMPARE(w().game.hist.moveCount, 7);
+        }
+        QVERIFY(!w().helped);
+        QVERIFY(w().lblOhje->isHidden() || !w().lblOhje->text().startsWith(QStringLiteral("Vielä")));
+    }
+
+    void noWayToWin()
+    {
+        openBoard();
+        standOn(kNoWayOut, 10);
+        const float startTime = w().game.startTime;
+        w().mnuVihje->trigger();
+        QCOMPARE(sp_->dialogs.texts(), QStringList{QStringLiteral("Tästä asemasta ei voi enää voittaa.")});
+        QVERIFY(!w().hintGliding);
+        QVERIFY(!w().helped);
+        QCOMPARE(onTheBoard(), placementOf(kNoWayOut));
+        QCOMPARE(w().game.startTime, startTime);
+
+        w().mnuRatkaise->trigger();
+        QVERIFY(!w().solving);
+        QCOMPARE(sp_->dialogs.shown.size(), 2);
+    }
+};
+
+QTEST_MAIN(tst_hints)
+#include "tst_hints.moc"
