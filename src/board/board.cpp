@@ -37,39 +37,26 @@ bool emptyCellAhead(const Board& b, bool alongRow, int line, int from, int step)
 
 namespace {
 
-bool onBoard(int col, int row)
-{
-    return col >= 0 && col < kCols && row >= 0 && row < kRows;
-}
-
-// Marks the cells of block i, failing as soon as one of them lies off the
-// board.  Later blocks overwrite earlier ones; an overlap therefore leaves
-// a third empty cell, which the empty-cell scan catches.
+// Marks the cells of block i; fails when any of them lies off the board (a
+// failed rebuild is never read: the caller steps back and rebuilds).  Later
+// blocks overwrite earlier ones; an overlap therefore leaves a third empty
+// cell, which the empty-cell scan catches.
 bool enter(Board& b, int i)
 {
     const int c = cellOf(b.left[i]);
     const int r = cellOf(b.top[i]);
     const int w = widthCells(i);
     const int h = heightCells(i);
+    if (c < 0 || r < 0 || c + w > kCols || r + h > kRows)
+        return false;
     const auto piece = static_cast<std::uint8_t>(i);
-    if (c >= 0 && r >= 0 && c + w <= kCols && r + h <= kRows) {
-        // Wholly on the board, as every block at rest in a sound position.
-        for (int dr = 0; dr < h; ++dr) {
-            for (int dc = 0; dc < w; ++dc) {
-                b.cells[c + dc + kCols * (r + dr)] = piece;
-                b.grid[r + dr][c + dc] = piece;
-            }
-        }
-        return true;
-    }
     for (int dr = 0; dr < h; ++dr) {
         for (int dc = 0; dc < w; ++dc) {
-            if (!onBoard(c + dc, r + dr))
-                return false;
             b.cells[c + dc + kCols * (r + dr)] = piece;
+            b.grid[r + dr][c + dc] = piece;
         }
     }
-    return false;
+    return true;
 }
 
 }  // namespace

@@ -190,11 +190,7 @@ void Game::mouseUp(int button)
 {
     if ((button & dragButton_) == 0)
         return;  // not the release of the button that began the drag
-    dragButton_ = 0;
-    drag.dragDir = DirNone;
-    drag.cornerTurned = 0;
-    drag.chainLen = 0;
-    drag.gapCount = 0;
+    endDrag();
     try {
         commitMove();
     } catch (const std::exception& e) {
@@ -209,13 +205,18 @@ void Game::mouseUp(int button)
     }
 }
 
-void Game::cancelDrag()
+void Game::endDrag()
 {
     dragButton_ = 0;
     drag.dragDir = DirNone;
     drag.cornerTurned = 0;
     drag.chainLen = 0;
     drag.gapCount = 0;
+}
+
+void Game::cancelDrag()
+{
+    endDrag();
     takas();
 }
 

@@ -116,6 +116,8 @@ private:
     void moveAlong(bool horizontal, float x, float y);
     void cornerTest(bool horizontal, int end, float x, float y);
     void commitMove();
+    // The release, or a drag dropped: no button, direction, turn or chain.
+    void endDrag();
 
     GameHost* host_ = nullptr;
     GameHost nullHost_;
