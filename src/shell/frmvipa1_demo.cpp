@@ -296,7 +296,7 @@ bool frmVipa1::unparkGame()
     cmdUusi->setVisible(p.uusiShown);
     cmdTauko->setVisible(p.taukoShown);
     if (p.clockShown)
-        Timer1->start();
+        armClockTick();  // its ticks follow the game's seconds again
     if (p.paused)
         showPausePanel();
     placeBlocks();
