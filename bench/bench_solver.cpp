@@ -48,13 +48,13 @@ double median(std::vector<double> v)
 }
 
 // Positions of games of random drags from the start layout (none a win).
-std::vector<Placement> randomPositions(int count)
+std::vector<Layout> randomPositions(int count)
 {
     std::mt19937 rng(77);
     DragMoves moves;
-    std::vector<Placement> found;
+    std::vector<Layout> found;
     while (int(found.size()) < count)
-        found.push_back(afterRandomDrags(moves, startPlacement(), int(rng() % 120), rng));
+        found.push_back(afterRandomDrags(moves, Layout::design(), int(rng() % 120), rng));
     return found;
 }
 
@@ -67,7 +67,7 @@ void row(const char* figure, const char* game, const char* reference, const char
 
 int main()
 {
-    const std::vector<Placement> positions = randomPositions(kFirstHints + kLaterHints);
+    const std::vector<Layout> positions = randomPositions(kFirstHints + kLaterHints);
 
     // The first hint of a run of the program: the table from nothing.
     std::vector<double> firstMs;
@@ -89,7 +89,7 @@ int main()
 
     // Later hints: the table is there.
     Solver solver;
-    solver.hint(startPlacement());
+    solver.hint(Layout::design());
     std::vector<double> laterMs;
     for (int k = kFirstHints; k < kFirstHints + kLaterHints; ++k) {
         const auto t0 = Clock::now();

@@ -1,15 +1,17 @@
 #include "board/board.h"
 
+#include "board/layout.h"
+
 #include <algorithm>
 #include <iterator>
 
 namespace board {
 
-void readStartLayout(Board& b)
+void readStartLayout(Board& b, const Layout& start)
 {
     for (int i = 0; i < kPieces; ++i) {
-        b.left[i] = kDesignLeft[i];
-        b.top[i] = kDesignTop[i];
+        b.left[i] = start.left(i);
+        b.top[i] = start.top(i);
         b.homeLeft[i] = static_cast<std::uint8_t>(b.left[i]);
         b.homeTop[i] = static_cast<std::uint8_t>(b.top[i]);
     }

@@ -25,10 +25,6 @@ constexpr int heightCells(int i) { return (i >= 4 && i <= 7) || i == 9 ? 2 : 1; 
 constexpr int widthUnits(int i) { return widthCells(i) * kCell; }
 constexpr int heightUnits(int i) { return heightCells(i) * kCell; }
 
-// Where each block stands in the window design: the start layout.
-constexpr std::array<int, kPieces> kDesignLeft{0, 50, 100, 150, 0, 0, 150, 150, 50, 50};
-constexpr std::array<int, kPieces> kDesignTop{200, 150, 150, 200, 100, 0, 0, 100, 100, 0};
-
 // The big block wins standing here, in front of the gate.
 constexpr int kGoalLeft = 50;
 constexpr int kGoalTop = 150;
@@ -38,6 +34,7 @@ struct Board {
     std::array<int, kPieces> left{};
     std::array<int, kPieces> top{};
 
+    // The start layout alku returns to, in board units (readStartLayout).
     std::array<std::uint8_t, kPieces> homeLeft{};
     std::array<std::uint8_t, kPieces> homeTop{};
 
@@ -56,10 +53,6 @@ struct Board {
     std::array<bool, kPieces> pieceEnabled{};
     bool boardEnabled = true;
 };
-
-// Places every block where the window design puts it and records that as its
-// home: homeLeft/homeTop are the design Left/Top, rounded into a byte.
-void readStartLayout(Board& b);
 
 // Puts every block on the cell that pieceCol/pieceRow record.
 void takas(Board& b);

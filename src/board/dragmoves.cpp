@@ -56,22 +56,7 @@ private:
 
 }  // namespace
 
-Placement placementOf(const Board& b)
-{
-    return {b.pieceCol, b.pieceRow};
-}
-
-Placement startPlacement()
-{
-    Placement p;
-    for (int i = 0; i < kPieces; ++i) {
-        p.col[i] = static_cast<std::uint8_t>(kDesignLeft[i] / kCell);
-        p.row[i] = static_cast<std::uint8_t>(kDesignTop[i] / kCell);
-    }
-    return p;
-}
-
-void setPosition(Game& g, const Placement& p)
+void setPosition(Game& g, const Layout& p)
 {
     g.cancelDrag();
     Board& b = g.board;
@@ -208,7 +193,7 @@ void DragMoves::release(const std::array<Gesture, kMaxStarts>& starts, int reach
     }
 
     bool kept;
-    Placement after;
+    Layout after;
     if (inside) {
         // Every block stands on a cell within the board, where the commit's
         // snap leaves it: the commit keeps the move exactly when tila's
@@ -229,7 +214,7 @@ void DragMoves::release(const std::array<Gesture, kMaxStarts>& starts, int reach
         committed_.hist.historyPos = 0;
         committed_.mouseUp();
         kept = committed_.hist.moveCount == 1;
-        after = placementOf(committed_.board);
+        after = layoutOf(committed_.board);
     }
     // The move stands, or the commit takes an impossible position back.
     int f = -1;
@@ -344,7 +329,7 @@ void DragMoves::walk(int piece, const Snapshot& pressed, const std::array<Gestur
     }
 }
 
-void DragMoves::forEach(const Placement& from, const std::function<void(const DragMove&)>& found)
+void DragMoves::forEach(const Layout& from, const std::function<void(const DragMove&)>& found)
 {
     // Entry 0 is where a commit that is refused steps back to.
     setPosition(scratch_, from);
@@ -435,9 +420,9 @@ void DragMoves::forEach(const Placement& from, const std::function<void(const Dr
         found(found_[k]);
 }
 
-Placement afterRandomDrags(DragMoves& moves, Placement from, int drags, std::mt19937& random)
+Layout afterRandomDrags(DragMoves& moves, Layout from, int drags, std::mt19937& random)
 {
-    std::vector<Placement> next;
+    std::vector<Layout> next;
     for (int k = 0; k < drags; ++k) {
         next.clear();
         moves.forEach(from, [&next](const DragMove& m) {

@@ -25,29 +25,14 @@
 
 #include "board/board.h"
 #include "board/game.h"
+#include "board/layout.h"
 
 namespace board {
 
-// Where every block stands: the column and row of its top-left cell.
-struct Placement {
-    std::array<std::uint8_t, kPieces> col{};
-    std::array<std::uint8_t, kPieces> row{};
-    friend bool operator==(const Placement&, const Placement&) = default;
-};
-
-// The recorded position of a board (pieceCol/pieceRow).
-Placement placementOf(const Board& b);
 // Puts a game on a position, as continuing a saved game of one move would:
 // every block on its cell, the grid rebuilt, no drag under way, the
 // position as history entry 0 and no move made.
-void setPosition(Game& g, const Placement& p);
-// The start layout.
-Placement startPlacement();
-// The big block stands in front of the gate: the move that made it so wins.
-constexpr bool isWon(const Placement& p)
-{
-    return p.col[9] * kCell == kGoalLeft && p.row[9] * kCell == kGoalTop;
-}
+void setPosition(Game& g, const Layout& p);
 
 // A pointer position during a drag, relative to the press point, in board units.
 struct PointerAt {
@@ -73,7 +58,7 @@ struct Gesture {
 // A committed drag and the position it leaves.
 struct DragMove {
     Gesture gesture;
-    Placement after;
+    Layout after;
 };
 
 // Finds the moves; keeps a scratch game between calls, so one finder serves
@@ -84,7 +69,7 @@ public:
     // Calls `found` once for every distinct position that a committed drag
     // from `from` leads to, with the simplest gesture found for it (fewest
     // pointer points).  `from` must be a position the board can hold.
-    void forEach(const Placement& from, const std::function<void(const DragMove&)>& found);
+    void forEach(const Layout& from, const std::function<void(const DragMove&)>& found);
 
 private:
     // What a drag changes before its release: where the blocks stand, and
@@ -160,6 +145,6 @@ private:
 
 // Where `drags` drags chosen at random lead from `from`, never into a win:
 // how tests and benchmarks pick positions a game can reach.
-Placement afterRandomDrags(DragMoves& moves, Placement from, int drags, std::mt19937& random);
+Layout afterRandomDrags(DragMoves& moves, Layout from, int drags, std::mt19937& random);
 
 }  // namespace board

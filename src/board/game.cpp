@@ -19,6 +19,24 @@ void Game::load()
     readStartLayout(board);
 }
 
+Layout Game::home() const
+{
+    Layout home;
+    for (int i = 0; i < kPieces; ++i) {
+        home.col[i] = static_cast<std::uint8_t>(board.homeLeft[i] / kCell);
+        home.row[i] = static_cast<std::uint8_t>(board.homeTop[i] / kCell);
+    }
+    return home;
+}
+
+void Game::setHome(const Layout& start)
+{
+    for (int i = 0; i < kPieces; ++i) {
+        board.homeLeft[i] = static_cast<std::uint8_t>(kCell * start.col[i]);
+        board.homeTop[i] = static_cast<std::uint8_t>(kCell * start.row[i]);
+    }
+}
+
 void Game::alku()
 {
     for (int i = 0; i < kPieces; ++i) {

@@ -8,6 +8,7 @@
 
 #include "board/board.h"
 #include "board/history.h"
+#include "board/layout.h"
 #include "board/pushchain.h"
 
 namespace board {
@@ -67,6 +68,10 @@ public:
 
     // Load: read the start layout (homeLeft/homeTop).  Call once, then alku.
     void load();
+    // The start layout that alku returns to: the design's, unless a game
+    // was given another.
+    Layout home() const;
+    void setHome(const Layout& start);
 
     void alku();    // reset to the start layout
     void tila();    // rebuild the grid; steps back one move on an impossible position

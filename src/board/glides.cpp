@@ -47,7 +47,7 @@ private:
 
 }  // namespace
 
-std::vector<Glide> glidesOf(const Placement& from, const Gesture& g)
+std::vector<Glide> glidesOf(const Layout& from, const Gesture& g)
 {
     Game game;
     game.load();

@@ -21,6 +21,6 @@ struct Glide {
 
 // The glides that take the blocks from `from` to where the drag `g` leaves
 // them at its release.
-std::vector<Glide> glidesOf(const Placement& from, const Gesture& g);
+std::vector<Glide> glidesOf(const Layout& from, const Gesture& g);
 
 }  // namespace board

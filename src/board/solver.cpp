@@ -8,7 +8,7 @@ namespace board {
 
 namespace {
 
-int cellIndex(const Placement& p, int i)
+int cellIndex(const Layout& p, int i)
 {
     return p.col[i] + kCols * p.row[i];
 }
@@ -41,7 +41,7 @@ bool wonKey(ClassKey key)
 
 }  // namespace
 
-ClassKey classKey(const Placement& p)
+ClassKey classKey(const Layout& p)
 {
     std::array<int, 4> small{};
     std::array<int, 4> upright{};
@@ -60,9 +60,9 @@ ClassKey classKey(const Placement& p)
     return key;
 }
 
-Placement fromClassKey(ClassKey key)
+Layout fromClassKey(ClassKey key)
 {
-    Placement p;
+    Layout p;
     auto put = [&p](int i, int col, int row) {
         p.col[i] = static_cast<std::uint8_t>(col);
         p.row[i] = static_cast<std::uint8_t>(row);
@@ -81,7 +81,7 @@ Placement fromClassKey(ClassKey key)
 std::size_t Solver::tableBytes() const
 {
     return keys_.capacity() * sizeof(ClassKey) + drags_.capacity() * sizeof(std::uint16_t) +
-           root_.capacity() + slots_.capacity() * sizeof(std::uint32_t) + roots_.capacity() * sizeof(Placement);
+           root_.capacity() + slots_.capacity() * sizeof(std::uint32_t) + roots_.capacity() * sizeof(Layout);
 }
 
 std::int64_t Solver::find(ClassKey key) const
@@ -131,7 +131,7 @@ void Solver::build()
 {
     keys_.clear();
     slots_.clear();
-    for (const Placement& r : roots_)
+    for (const Layout& r : roots_)
         findOrAdd(classKey(r));
     root_.assign(keys_.size(), 1);
 
@@ -226,14 +226,14 @@ void Solver::findDrags(DragMoves& moves, std::size_t from, std::size_t to, Found
     }
 }
 
-std::uint32_t Solver::entryFor(const Placement& at)
+std::uint32_t Solver::entryFor(const Layout& at)
 {
     const ClassKey key = classKey(at);
     std::int64_t e = find(key);
     // A win asked about was not searched on from (the game would be over).
     if (e < 0 || (wonKey(key) && root_[static_cast<std::size_t>(e)] == 0)) {
         if (roots_.empty())
-            roots_.push_back(startPlacement());
+            roots_.push_back(Layout::design());
         roots_.push_back(at);
         build();
         e = find(key);
@@ -241,13 +241,13 @@ std::uint32_t Solver::entryFor(const Placement& at)
     return static_cast<std::uint32_t>(e);
 }
 
-int Solver::distance(const Placement& at)
+int Solver::distance(const Layout& at)
 {
     const std::uint16_t d = drags_[entryFor(at)];
     return d == kUnknown ? kNoWin : d;
 }
 
-Solver::Hint Solver::hint(const Placement& at)
+Solver::Hint Solver::hint(const Layout& at)
 {
     Hint h;
     h.drags = distance(at);

@@ -23,8 +23,8 @@ using ClassKey = std::uint64_t;
 
 // The class of a position, and one position of a class (small squares and
 // upright blocks given out in the order of their cells).
-ClassKey classKey(const Placement& p);
-Placement fromClassKey(ClassKey key);
+ClassKey classKey(const Layout& p);
+Layout fromClassKey(ClassKey key);
 
 class Solver {
 public:
@@ -32,7 +32,7 @@ public:
 
     // The least number of drags from `at` to a win; kNoWin when no drag
     // sequence leads there.
-    int distance(const Placement& at);
+    int distance(const Layout& at);
 
     struct Hint {
         int drags = kNoWin;  // least drags to a win from the position asked about
@@ -40,7 +40,7 @@ public:
     };
     // The next drag of a shortest way to a win; of the drags that keep to
     // one, the one with the fewest pointer events.
-    Hint hint(const Placement& at);
+    Hint hint(const Layout& at);
 
     // The size of the table kept between questions.
     std::size_t classes() const { return keys_.size(); }
@@ -59,7 +59,7 @@ private:
     void findDrags(DragMoves& moves, std::size_t from, std::size_t to, Found& found) const;
     // The table's entry for `at`, built or rebuilt first when the table
     // does not know it yet.
-    std::uint32_t entryFor(const Placement& at);
+    std::uint32_t entryFor(const Layout& at);
     void build();
     std::int64_t find(ClassKey key) const;
     std::uint32_t findOrAdd(ClassKey key);
@@ -67,7 +67,7 @@ private:
 
     DragMoves moves_;
     DragMoves helperMoves_;  // the helper thread's
-    std::vector<Placement> roots_;
+    std::vector<Layout> roots_;
     std::vector<ClassKey> keys_;        // entry -> class
     std::vector<std::uint16_t> drags_;  // entry -> least drags to a win
     std::vector<std::uint8_t> root_;    // entry -> 1 for a position asked about

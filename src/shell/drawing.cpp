@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/layout.h"
 #include "shell/fonts.h"
 
 namespace shell {
@@ -221,9 +222,9 @@ QImage drawStartBoard(const QImage& frame, const std::array<QImage, board::kPiec
     QImage picture = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     {
         QPainter p(&picture);
+        const board::Layout start = board::Layout::design();
         for (int i = 0; i < board::kPieces; ++i)
-            p.drawImage(QPoint(board::kDesignLeft[i] + kFrame, board::kDesignTop[i] + kFrame),
-                        faces[i]);
+            p.drawImage(QPoint(start.left(i) + kFrame, start.top(i) + kFrame), faces[i]);
     }
     const qreal ratio = frame.devicePixelRatio();
     QImage board = picture.copy(0, 0, picture.width(), int(std::ceil(kStartBoardHeight * ratio)));

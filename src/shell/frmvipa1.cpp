@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QWindowStateChangeEvent>
 
+#include "board/layout.h"
 #include "shell/drawing.h"
 #include "shell/fonts.h"
 #include "shell/frmsplash.h"
@@ -137,10 +138,11 @@ void frmVipa1::buildControls()
     setBackground(Pohja, kWindowGrey);
     Pohja->setFont(sansSerif(8.25));
     const QPixmap arrow = QPixmap::fromImage(drawArrowPointer(devicePixelRatioF()));
+    const board::Layout start = board::Layout::design();
     for (int i = 0; i < board::kPieces; ++i) {
         Pala[i] = new BlockWidget(i, Pohja);
         Pala[i]->setObjectName(QStringLiteral("Pala%1").arg(i));
-        Pala[i]->setGeometry(board::kDesignLeft[i] + kFrame, board::kDesignTop[i] + kFrame,
+        Pala[i]->setGeometry(start.left(i) + kFrame, start.top(i) + kFrame,
                              board::widthUnits(i), board::heightUnits(i));
         setBackground(Pala[i], blockBackground(i));
     }

@@ -129,7 +129,7 @@ void frmVipa1::stopSolving()
 
 void frmVipa1::playHint()
 {
-    const board::Placement at = board::placementOf(game.board);
+    const board::Layout at = board::layoutOf(game.board);
     const board::Solver::Hint hint = solver.hint(at);
     if (hint.drags == board::Solver::kNoWin) {
         stopSolving();

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "board/boardfixture.h"
+#include "board/layout.h"
 
 using namespace board;
 using fixture::Rows;
@@ -29,6 +30,7 @@ private slots:
     void impossiblePositionAtMoveZeroResets();
     void damagedEarlierEntryStepsBackFurther();
     void alkuKeepsMoveCount();
+    void alkuReturnsToTheGivenStart();
 };
 
 void TestBoard::startLayoutAfterLoad()
@@ -46,8 +48,8 @@ void TestBoard::startLayoutAfterLoad()
     QCOMPARE(g.board.emptyCol[1], 2);
     QCOMPARE(g.board.emptyRow[1], 4);
     for (int i = 0; i < kPieces; ++i) {
-        QCOMPARE(int(g.board.homeLeft[i]), kDesignLeft[i]);
-        QCOMPARE(int(g.board.homeTop[i]), kDesignTop[i]);
+        QCOMPARE(int(g.board.homeLeft[i]), Layout::design().left(i));
+        QCOMPARE(int(g.board.homeTop[i]), Layout::design().top(i));
         QVERIFY(g.board.pieceEnabled[i]);
     }
     QVERIFY(g.board.boardEnabled);
@@ -160,6 +162,28 @@ void TestBoard::alkuKeepsMoveCount()
     QCOMPARE(g.hist.entries[7], (PositionCode{156, 213, 56, 8, 179, 3}));
     QCOMPARE(g.hist.entries[6], fixture::codeOf(p7));
     QCOMPARE(fixture::str(fixture::rowsOfGrid(g.board)), fixture::str(fixture::kStart));
+}
+
+// A game given another start layout returns there at every reset; the win
+// and the design's layout stay what they are.
+void TestBoard::alkuReturnsToTheGivenStart()
+{
+    const Rows other{"5.17", "5.07", "4996", "4996", "8823"};
+    const Layout start = layoutOf(fixture::boardFrom(other));
+    fixture::Session s;
+    Game& g = s.g;
+    g.setHome(start);
+    QCOMPARE(g.home(), start);
+
+    g.alku();
+
+    QCOMPARE(fixture::str(fixture::rowsOf(g.board)), fixture::str(other));
+    QCOMPARE(fixture::str(fixture::rowsOfGrid(g.board)), fixture::str(other));
+    QCOMPARE(layoutOf(g.board), start);
+
+    g.setHome(Layout::design());
+    g.alku();
+    QCOMPARE(fixture::str(fixture::rowsOf(g.board)), fixture::str(fixture::kStart));
 }
 
 QTEST_GUILESS_MAIN(TestBoard)

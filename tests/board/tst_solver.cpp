@@ -20,12 +20,12 @@ Q_DECLARE_METATYPE(Rows)
 
 namespace {
 
-Placement placementFrom(const Rows& rows)
+Layout placementFrom(const Rows& rows)
 {
-    return placementOf(fixture::boardFrom(rows));
+    return layoutOf(fixture::boardFrom(rows));
 }
 
-Rows rowsFrom(const Placement& p)
+Rows rowsFrom(const Layout& p)
 {
     Board b;
     readStartLayout(b);
@@ -35,7 +35,7 @@ Rows rowsFrom(const Placement& p)
     return fixture::rowsOf(b);
 }
 
-QString show(const Placement& p)
+QString show(const Layout& p)
 {
     return QString::fromStdString(fixture::str(rowsFrom(p)));
 }
@@ -65,13 +65,13 @@ private:
 
 // Random positions: from games of random drags from the start layout, or
 // any position the board can hold (each block dropped on a free place).
-std::vector<Placement> positions(const QString& source, int count)
+std::vector<Layout> positions(const QString& source, int count)
 {
     std::mt19937 rng(2024);
-    std::vector<Placement> found;
+    std::vector<Layout> found;
     DragMoves moves;
     while (int(found.size()) < count) {
-        Placement p = startPlacement();
+        Layout p = Layout::design();
         if (source == QLatin1String("reachable")) {
             found.push_back(afterRandomDrags(moves, p, int(rng() % 100), rng));
             continue;
@@ -113,7 +113,7 @@ std::vector<Placement> positions(const QString& source, int count)
 // trying every pointer path whose events lie on a grid of `step` units
 // around the press point, each event one grid step from the last (in any
 // of eight directions), within `reach` units of the press point.
-std::set<QString> everyDrag(const Placement& from, int step, int reach)
+std::set<QString> everyDrag(const Layout& from, int step, int reach)
 {
     struct State {
         std::array<int, kPieces> left;
@@ -169,7 +169,7 @@ std::set<QString> everyDrag(const Placement& from, int step, int reach)
                 copy.hist.historyPos = 0;
                 copy.mouseUp();
                 if (copy.hist.moveCount == 1)
-                    reached.insert(show(placementOf(copy.board)));
+                    reached.insert(show(layoutOf(copy.board)));
             }
             for (int dx = -step; dx <= step; dx += step)
                 for (int dy = -step; dy <= step; dy += step) {
@@ -192,7 +192,7 @@ std::set<QString> everyDrag(const Placement& from, int step, int reach)
 }
 
 // Where the blocks stand when the glides of a drag have run.
-std::pair<std::array<int, kPieces>, std::array<int, kPieces>> afterGlides(const Placement& from,
+std::pair<std::array<int, kPieces>, std::array<int, kPieces>> afterGlides(const Layout& from,
                                                                             const std::vector<Glide>& glides)
 {
     Board b;
@@ -226,9 +226,9 @@ void addPositionRows()
     QTest::newRow("positions the board can hold") << "holdable" << 30 << Rows{};
 }
 
-std::vector<Placement> positionsOfRow(const QString& source, int count, const Rows& rows)
+std::vector<Layout> positionsOfRow(const QString& source, int count, const Rows& rows)
 {
-    return source == QLatin1String("fixed") ? std::vector<Placement>{placementFrom(rows)} : positions(source, count);
+    return source == QLatin1String("fixed") ? std::vector<Layout>{placementFrom(rows)} : positions(source, count);
 }
 
 }  // namespace
@@ -255,7 +255,7 @@ void TestSolver::dragsLandWherePredicted()
     QFETCH(Rows, rows);
 
     DragMoves moves;
-    for (const Placement& from : positionsOfRow(source, count, rows)) {
+    for (const Layout& from : positionsOfRow(source, count, rows)) {
         std::vector<DragMove> found;
         moves.forEach(from, [&](const DragMove& m) { found.push_back(m); });
         QVERIFY(!found.empty());
@@ -274,7 +274,7 @@ void TestSolver::dragsLandWherePredicted()
             s.g.mouseUp();
 
             QVERIFY2(s.g.hist.moveCount == 1, qPrintable(where));
-            QCOMPARE(show(placementOf(s.g.board)), show(m.after));
+            QCOMPARE(show(layoutOf(s.g.board)), show(m.after));
             QCOMPARE(QString::fromStdString(fixture::str(fixture::rowsOf(s.g.board))), show(m.after));
         }
     }
@@ -287,7 +287,7 @@ void TestSolver::noPointerPathFindsMore()
     QFETCH(Rows, rows);
 
     DragMoves moves;
-    for (const Placement& from : positionsOfRow(source, count, rows)) {
+    for (const Layout& from : positionsOfRow(source, count, rows)) {
         std::set<QString> listed;
         moves.forEach(from, [&](const DragMove& m) { listed.insert(show(m.after)); });
         const std::set<QString> any = everyDrag(from, 10, 170);
@@ -299,14 +299,14 @@ void TestSolver::solutionFromTheStart()
 {
     Solver solver;
     fixture::Session s;
-    const int least = solver.distance(placementOf(s.g.board));
+    const int least = solver.distance(layoutOf(s.g.board));
     // Pushes and corner turns make it shorter than the 81 plain slides of
     // one block at a time.
     QCOMPARE(least, 59);
 
     int played = 0;
     while (!s.host.has("points")) {
-        const Placement at = placementOf(s.g.board);
+        const Layout at = layoutOf(s.g.board);
         const Solver::Hint h = solver.hint(at);
         QCOMPARE(h.drags, least - played);
         QCOMPARE(solver.distance(at), h.drags);
@@ -316,29 +316,29 @@ void TestSolver::solutionFromTheStart()
         s.g.mouseUp();
         ++played;
         QCOMPARE(int(s.g.hist.moveCount), played);
-        QCOMPARE(show(placementOf(s.g.board)), show(h.next.after));
+        QCOMPARE(show(layoutOf(s.g.board)), show(h.next.after));
         QVERIFY(played <= least);
     }
     QCOMPARE(played, least);
-    QVERIFY(isWon(placementOf(s.g.board)));
+    QVERIFY(isWon(layoutOf(s.g.board)));
 }
 
 void TestSolver::noWayToWin()
 {
     Solver solver;
-    QCOMPARE(solver.distance(startPlacement()), 59);
+    QCOMPARE(solver.distance(Layout::design()), 59);
     // The big block held in the middle by the lying block and the uprights:
     // the board can hold this, but nothing from the start leads here, and
     // nothing from here leads to the gate.
-    const Placement stuck = placementFrom({"8831", "9904", "99.4", ".567", "2567"});
+    const Layout stuck = placementFrom({"8831", "9904", "99.4", ".567", "2567"});
     QCOMPARE(solver.distance(stuck), Solver::kNoWin);
     QCOMPARE(solver.hint(stuck).drags, Solver::kNoWin);
     // The table learnt the new position and still knows the old ones.
-    QCOMPARE(solver.distance(startPlacement()), 59);
+    QCOMPARE(solver.distance(Layout::design()), 59);
 
     // One drag from the gate (block 0 pushes the big block down), and the
     // drag named wins.
-    const Placement near = placementFrom({"5886", "5016", "4997", "4997", "2..3"});
+    const Layout near = placementFrom({"5886", "5016", "4997", "4997", "2..3"});
     const Solver::Hint h = solver.hint(near);
     QCOMPARE(h.drags, 1);
     QVERIFY(isWon(h.next.after));
@@ -346,9 +346,9 @@ void TestSolver::noWayToWin()
 
 void TestSolver::blocksOfOneShapeAreAlike()
 {
-    const Placement p = placementFrom({"5996", "5996", "4887", "4127", "0..3"});
+    const Layout p = placementFrom({"5996", "5996", "4887", "4127", "0..3"});
     // Small squares 1 and 2 change places, and uprights 4 and 5.
-    const Placement swapped = placementFrom({"4996", "4996", "5887", "5217", "0..3"});
+    const Layout swapped = placementFrom({"4996", "4996", "5887", "5217", "0..3"});
     QCOMPARE(classKey(swapped), classKey(p));
     QCOMPARE(classKey(fromClassKey(classKey(p))), classKey(p));
     QVERIFY(classKey(placementFrom({"5996", "5996", "4887", "4.27", "01.3"})) != classKey(p));

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 
+#include "board/layout.h"
 #include "windowfixture.h"
 
 using namespace shell;
@@ -57,7 +58,7 @@ class tst_demo : public QObject, WindowFixture {
     bool inStartLayout()
     {
         for (int i = 0; i < board::kPieces; ++i)
-            if (at(i) != QPoint(board::kDesignLeft[i], board::kDesignTop[i]))
+            if (at(i) != QPoint(board::Layout::design().left(i), board::Layout::design().top(i)))
                 return false;
         return true;
     }

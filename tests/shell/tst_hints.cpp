@@ -24,9 +24,9 @@ const Rows kNoWayOut = {"8831", "9904", "99.4", ".567", "2567"};
 
 const QString kHelpedWin = QStringLiteral("Peli ratkaistiin vihjeiden avulla, joten tulosta ei tallenneta.");
 
-board::Placement placementOf(const Rows& rows)
+board::Layout layoutOf(const Rows& rows)
 {
-    board::Placement p;
+    board::Layout p;
     std::array<bool, board::kPieces> seen{};
     for (int r = 0; r < board::kRows; ++r)
         for (int c = 0; c < board::kCols; ++c) {
@@ -52,7 +52,7 @@ class tst_hints : public QObject, WindowFixture {
     void standOn(const Rows& rows, int moves)
     {
         board::Game& g = w().game;
-        const board::Placement p = placementOf(rows);
+        const board::Layout p = layoutOf(rows);
         g.board.pieceCol = p.col;
         g.board.pieceRow = p.row;
         g.takas();
@@ -86,7 +86,7 @@ class tst_hints : public QObject, WindowFixture {
             w().Timer4_Timer();
     }
 
-    board::Placement onTheBoard() { return board::placementOf(w().game.board); }
+    board::Layout onTheBoard() { return board::layoutOf(w().game.board); }
 
 private slots:
     void init() { setUp(); }
@@ -99,7 +99,7 @@ private slots:
     {
         openBoard(Wait::Exposed);
         board::Solver solver;
-        const board::Solver::Hint expected = solver.hint(board::startPlacement());
+        const board::Solver::Hint expected = solver.hint(board::Layout::design());
         w().Timer4->setInterval(10);  // as the end of a demonstration cycle leaves it
         w().game.savedFlag = 1;
 
@@ -134,7 +134,7 @@ private slots:
         // Stepping back goes through hinted moves as through any others.
         QTest::keyClick(w().Pala[0], Qt::Key_Left);
         QCOMPARE(w().lblSkpl->text(), QStringLiteral("0"));
-        QCOMPARE(onTheBoard(), board::startPlacement());
+        QCOMPARE(onTheBoard(), board::Layout::design());
         QVERIFY(w().lblOhje->isHidden());
     }
 
@@ -321,7 +321,7 @@ private slots:
         QCOMPARE(sp_->dialogs.texts(), QStringList{QStringLiteral("Tästä asemasta ei voi enää voittaa.")});
         QVERIFY(!w().hintGliding);
         QVERIFY(!w().helped);
-        QCOMPARE(onTheBoard(), placementOf(kNoWayOut));
+        QCOMPARE(onTheBoard(), layoutOf(kNoWayOut));
         QCOMPARE(w().game.startTime, startTime);
 
         w().mnuRatkaise->trigger();

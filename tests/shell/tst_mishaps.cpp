@@ -9,6 +9,7 @@
 #include <QLabel>
 
 #include "board/boardfixture.h"
+#include "board/layout.h"
 #include "records/fixtures.h"
 #include "records/savedgame.h"
 #include "windowfixture.h"
@@ -78,7 +79,7 @@ class tst_mishaps : public QObject, WindowFixture {
     bool inStartLayout()
     {
         for (int i = 0; i < board::kPieces; ++i)
-            if (w().game.board.left[i] != board::kDesignLeft[i] || w().game.board.top[i] != board::kDesignTop[i])
+            if (w().game.board.left[i] != board::Layout::design().left(i) || w().game.board.top[i] != board::Layout::design().top(i))
                 return false;
         return true;
     }

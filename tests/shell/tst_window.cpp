@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 
+#include "board/layout.h"
 #include "version.h"
 #include "shell/helpwindow.h"
 #include "windowfixture.h"
@@ -45,7 +46,7 @@ private slots:
             QCOMPARE(w().Pala[i]->geometry(),
                      blockRectAt(i, w().game.board.left[i], w().game.board.top[i]));
             QCOMPARE(w().Pala[i]->geometry(),
-                     blockRectAt(i, board::kDesignLeft[i], board::kDesignTop[i]));
+                     blockRectAt(i, board::Layout::design().left(i), board::Layout::design().top(i)));
             QVERIFY(w().Pala[i]->isEnabled());
         }
         QCOMPARE(w().game.hist.moveCount, 0);
@@ -391,7 +392,7 @@ private slots:
         w().lblAsek->setText(QStringLiteral("12"));
         QTest::mouseClick(w().cmdUusi, Qt::LeftButton);
         for (int i = 0; i < board::kPieces; ++i)
-            QCOMPARE(w().Pala[i]->geometry(), blockRectAt(i, board::kDesignLeft[i], board::kDesignTop[i]));
+            QCOMPARE(w().Pala[i]->geometry(), blockRectAt(i, board::Layout::design().left(i), board::Layout::design().top(i)));
         QCOMPARE(w().lblSkpl->text(), QStringLiteral("0"));
         QCOMPARE(w().lblAsek->text(), QStringLiteral("0"));
         QVERIFY(!w().Timer1->isActive());
