@@ -50,7 +50,7 @@ constexpr float kMaxPuzzleSeconds = 1e7f;
 constexpr int kMaxPuzzleWins = 1000000000;
 
 // The largest results file read or written: 32 MiB, room for a thousand
-// players who have each won every puzzle of the ladder.
+// players with some 600 layouts won each (a record takes about 50 bytes).
 constexpr qsizetype kMaxPuzzleResultsBytes = qsizetype(32) << 20;
 
 // One player's record on one layout.  The fewest moves and the shortest
