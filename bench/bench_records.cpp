@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -189,11 +190,19 @@ int main(int argc, char** argv)
                 double(QFileInfo(puzzles).size()) / 1e6);
     const double readPuzzlesMs = medianMs([&] { sink += plainRead(puzzles); });
     const QString puzzler = playerName(567);
-    const double bestsMs = medianMs([&] {
+    const auto readBests = [&] {
         const PuzzleBestsRead read = readPuzzleBests(dir.path(), puzzler);
         sink += read.bests.size() + read.error.size();
-    });
+    };
+    const double bestsMs = medianMs(readBests);
+    // For information: the processor time of one read, which a machine busy
+    // with other work stretches less than the time on the clock.
+    const std::clock_t c0 = std::clock();
+    for (int r = 0; r < kRuns; ++r)
+        readBests();
+    const double bestsCpuMs = 1000.0 * double(std::clock() - c0) / CLOCKS_PER_SEC / kRuns;
     report("puzzle bests (1000 players x 30 layouts)", bestsMs, readPuzzlesMs, 50);
+    std::printf("puzzle bests: %.2f ms of processor time a read\n", bestsCpuMs);
     const double recordMs = medianMs([&] {
         sink += recordPuzzleWin(dir.path(), puzzler, {0x2f, 20, 30.0f, QDateTime::currentDateTime()}).size();
     });
