@@ -1,6 +1,8 @@
 // The records subsystem on large files: building the Top Ten and the own
-// results from 100,000 results, and the name scan over 100,000 saved games
-// plus 100,000 results (it runs on every resize of the main window).
+// results from 100,000 results, the name scan over 100,000 saved games
+// plus 100,000 results (it runs on every resize of the main window), and a
+// player's puzzle bests from the results of 1,000 players with 30 layouts
+// each (what the puzzle chooser reads when it opens).
 //
 // Each figure is the median of several runs with the files in the page
 // cache, printed beside a plain read of the same file(s) and its bound.
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -15,12 +18,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "records/codec.h"
 #include "records/fileio.h"
 #include "records/namescan.h"
 #include "records/oledate.h"
+#include "records/puzzleresultsfile.h"
 #include "records/resultlists.h"
 #include "records/resultsfile.h"
 #include "records/savedgame.h"
@@ -33,6 +38,8 @@ namespace {
 constexpr int kRecords = 100000;
 constexpr int kPlayers = 3000;
 constexpr int kRuns = 15;
+constexpr int kPuzzlePlayers = 1000;
+constexpr int kPuzzleLayouts = 30;
 
 QString playerName(int p)
 {
@@ -92,6 +99,23 @@ void makeSavedGames(const QString& path)
         g.toBytes(bytes.data() + qsizetype(i) * SavedGame::kSize);
     }
     writeFile(path, bytes);
+}
+
+// Every player has won 30 layouts out of a few hundred, each a few times.
+void makePuzzleResults(const QString& path)
+{
+    PuzzleResults results;
+    const QDateTime day0(QDate(2023, 1, 1), QTime(12, 0));
+    for (int p = 0; p < kPuzzlePlayers; ++p) {
+        for (int l = 0; l < kPuzzleLayouts; ++l) {
+            const std::uint32_t n = noise(std::uint32_t(p * kPuzzleLayouts + l));
+            const LayoutKey layout = 0x10000000000ULL + (n % 400) * 0x9e3779b9ULL;
+            for (int w = 0; w <= int(n >> 29); ++w)
+                results.addWin(playerName(p), {layout, 5 + int((n >> 9) % 120) + w, float(n % 3000) / 10.0f + float(w),
+                                               day0.addSecs(qint64(n % 500000) + w * 3600)});
+        }
+    }
+    writeFile(path, toJson(results));
 }
 
 double medianMs(const std::function<void()>& work)
@@ -159,6 +183,30 @@ int main(int argc, char** argv)
     report("Top Ten rows (100k results)", topTenMs, readResultsMs, 50);
     report("own results rows (100k results)", ownMs, readResultsMs, 50);
     report("name scan (2 x 100k records)", scanMs, bothReadMs, 30);
+
+    const QString puzzles = dataPath(dir.path(), kPuzzleResultsFile);
+    makePuzzleResults(puzzles);
+    std::printf("puzzle results of %d players with %d layouts each (%.1f MB)\n", kPuzzlePlayers, kPuzzleLayouts,
+                double(QFileInfo(puzzles).size()) / 1e6);
+    const double readPuzzlesMs = medianMs([&] { sink += plainRead(puzzles); });
+    const QString puzzler = playerName(567);
+    const auto readBests = [&] {
+        const PuzzleBestsRead read = readPuzzleBests(dir.path(), puzzler);
+        sink += read.bests.size() + read.error.size();
+    };
+    const double bestsMs = medianMs(readBests);
+    // For information: the processor time of one read, which a machine busy
+    // with other work stretches less than the time on the clock.
+    const std::clock_t c0 = std::clock();
+    for (int r = 0; r < kRuns; ++r)
+        readBests();
+    const double bestsCpuMs = 1000.0 * double(std::clock() - c0) / CLOCKS_PER_SEC / kRuns;
+    report("puzzle bests (1000 players x 30 layouts)", bestsMs, readPuzzlesMs, 50);
+    std::printf("puzzle bests: %.2f ms of processor time a read\n", bestsCpuMs);
+    const double recordMs = medianMs([&] {
+        sink += recordPuzzleWin(dir.path(), puzzler, {0x2f, 20, 30.0f, QDateTime::currentDateTime()}).size();
+    });
+    std::printf("recording a won puzzle into that file (read, merge, rewrite): %.2f ms\n", recordMs);
 
     // For information: one showing of the own results that prunes the file.
     const auto t0 = std::chrono::steady_clock::now();

@@ -1,5 +1,5 @@
-// Writes the seed corpora of the harnesses: positions, saved games and
-// results made by the game's own writers, and the damaged inputs worth
+// Writes the seed corpora of the harnesses: positions, saved games, results
+// and puzzle results made by the game's own writers, and the damaged inputs worth
 // keeping (cut short, a saved time that is no sensible number).
 //
 //   build/fuzz/fuzz_seeds fuzz/corpus
@@ -19,6 +19,7 @@
 #include "board/game.h"
 #include "records/codec.h"
 #include "records/fileio.h"
+#include "records/puzzleresultsfile.h"
 #include "records/resultrecord.h"
 #include "records/savedgame.h"
 
@@ -209,6 +210,59 @@ QByteArray results()
     return file;
 }
 
+QByteArray puzzleHeader(int flags, const QByteArray& name, records::LayoutKey layout, int moves, int tenths,
+                        int minutes)
+{
+    QByteArray out = char(flags) + lengthAndBytes(name);
+    for (int k = 0; k < 8; ++k)
+        out += char((layout >> (8 * k)) & 0xff);
+    return out + word(moves) + word(tenths) + word(minutes);
+}
+
+// Tehtavat.json as the game leaves it after a few won puzzles, the wins that
+// follow, and the damaged files worth keeping (cut short, a later version,
+// moves no game makes).
+void puzzleResults()
+{
+    QTemporaryDir tmp;
+    const QString dir = tmp.path();
+    const QDateTime day(QDate(2024, 3, 5), QTime(14, 7, 9));
+    struct Won {
+        const char* player;
+        records::LayoutKey layout;
+        int moves;
+        float seconds;
+    };
+    const Won won[] = {
+        {"Anna", 0x8000000000000001ULL, 23, 41.5f}, {"Anna", 0x8000000000000001ULL, 25, 38.2f},
+        {"Anna", 0x123ab, 59, 300.5f},              {"Ville", 0x123ab, 61, 250.0f},
+        {"", 0x2f, 7, 9.9f},                        {"Märta", 0x2f, 9, 12.0f},
+    };
+    for (int k = 0; k < int(std::size(won)); ++k) {
+        const records::PuzzleWin w{won[k].layout, won[k].moves, won[k].seconds, day.addDays(k)};
+        const QString error = records::recordPuzzleWin(dir, QString::fromUtf8(won[k].player), w);
+        if (!error.isEmpty()) {
+            std::cerr << qPrintable(error) << '\n';
+            std::exit(1);
+        }
+    }
+    QFile f(records::dataPath(dir, records::kPuzzleResultsFile));
+    f.open(QIODevice::ReadOnly);
+    const QByteArray file = f.readAll();
+
+    write("puzzleresults", "players", puzzleHeader(0, "Anna", 0x8000000000000001ULL, 20, 450, 60) + file);
+    write("puzzleresults", "new-layout", puzzleHeader(0, " Ville ", 0x8000000000000002ULL, 40, 1000, 0) + file);
+    write("puzzleresults", "no-login", puzzleHeader(0, "", 0x2f, 7, 99, 1) + file);
+    write("puzzleresults", "no-file", puzzleHeader(1, "Anna", 5, 10, 100, 0));
+    write("puzzleresults", "empty-file", puzzleHeader(0, "Anna", 5, 10, 100, 0));
+    write("puzzleresults", "no-moves", puzzleHeader(0, "Anna", 0x123ab, 0, 100, 0) + file);
+    write("puzzleresults", "truncated", puzzleHeader(0, "Anna", 0x123ab, 30, 100, 0) + file.first(file.size() / 2));
+    write("puzzleresults", "newer-version",
+          puzzleHeader(0, "Anna", 0x123ab, 30, 100, 0) + QByteArray(file).replace("\"version\":1", "\"version\":2"));
+    write("puzzleresults", "absurd-moves",
+          puzzleHeader(0, "Anna", 0x123ab, 30, 100, 0) + QByteArray(file).replace("[59,", "[59000,"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -219,6 +273,7 @@ int main(int argc, char** argv)
     }
     corpus = argv[1];
     positions();
+    puzzleResults();
     const QByteArray saved = savedGames();
     const QByteArray tulos = results();
     auto split = [](const QByteArray& a) { return word(int(a.size())); };

@@ -120,6 +120,12 @@ QString writeFailure(const QString& headline, const QFileDevice& file)
     return fileFailure(headline, file);
 }
 
+bool notFound(const QFileDevice& file)
+{
+    // Qt reports only the system's words; the same matching as finnishReason.
+    return file.error() == QFileDevice::OpenError && file.errorString() == qt_error_string(ENOENT);
+}
+
 QString createIfMissing(const QString& path, const QString& headline)
 {
     if (QFileInfo::exists(path))

@@ -25,6 +25,10 @@ QString fileFailure(const QString& headline, const QFileDevice& file);
 // The same after a write that did not write everything.
 QString writeFailure(const QString& headline, const QFileDevice& file);
 
+// Whether an open failed because there is no such file (or no such folder),
+// rather than for a reason that may keep an existing file from being read.
+bool notFound(const QFileDevice& file);
+
 // Creates the file, empty, when it does not exist.  Returns the message of
 // a failure, or an empty text.
 QString createIfMissing(const QString& path, const QString& headline);
