@@ -29,15 +29,16 @@ bench: configure
 	@scripts/setup bench
 	@scripts/bench $(BUILD)
 
-# The game, its menu entry, icons and metainfo under $(PREFIX) (DESTDIR honoured).
+# The game, its menu entry, icons, metainfo and manual pages under $(PREFIX)
+# (DESTDIR honoured).
 install: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target tolvakokeilu tolva_icons
+	@cmake --build $(BUILD) -j $(JOBS) --target tolvakokeilu tolva_icons tolva_docs
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # A Debian package in $(BUILD)/package: apt install ./$(BUILD)/package/tolvakokeilu_*.deb
 package: configure
 	@scripts/setup package
-	@cmake --build $(BUILD) -j $(JOBS) --target tolvakokeilu tolva_icons
+	@cmake --build $(BUILD) -j $(JOBS) --target tolvakokeilu tolva_icons tolva_docs
 	@cd $(BUILD) && cpack --config CPackConfig.cmake
 
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer,

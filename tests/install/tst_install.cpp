@@ -2,8 +2,9 @@
 // the menu entry and metainfo validated by the desktop's own tools, and the
 // installed executable started and played (offscreen, driven from inside by
 // the tolvadriver plugin that Qt loads into it) with a home folder of its own.
-// With TOLVA_PACKAGE_TEST=1, also the file list of the Debian package that
-// `make package` built.
+// With TOLVA_PACKAGE_TEST=1, also the Debian package that `make package`
+// built: its files and fields, Debian's own checker on it, and the game
+// played from its files.
 #include <QtTest>
 
 #include "records/savedgame.h"
@@ -14,19 +15,24 @@ class tst_install : public QObject {
 
     QTemporaryDir stage_;
     QString prefix_;   // the staged /usr/local
+    QString deb_;      // the package, with TOLVA_PACKAGE_TEST=1
+    QTemporaryDir unpacked_;  // its files
 
-    static const QStringList& installedFiles()
+    // What `make install` puts below its prefix; the package puts the same
+    // below /usr, its executable in games/ instead of bin/.
+    static QStringList installedFiles(const QString& exeDir = QStringLiteral("bin"))
     {
-        static const QStringList files = [] {
-            QStringList f{"bin/tolvakokeilu", "share/applications/fi.mirvel.tolvakokeilu.desktop",
-                          "share/metainfo/fi.mirvel.tolvakokeilu.metainfo.xml"};
-            for (int size : {16, 32, 48, 64, 128, 256})
-                f << QStringLiteral("share/icons/hicolor/%1x%1/apps/fi.mirvel.tolvakokeilu.png").arg(size);
-            f.sort();
-            return f;
-        }();
-        return files;
+        QStringList f{exeDir + "/tolvakokeilu", "share/applications/fi.mirvel.tolvakokeilu.desktop",
+                      "share/metainfo/fi.mirvel.tolvakokeilu.metainfo.xml",
+                      "share/man/man6/tolvakokeilu.6.gz", "share/man/fi/man6/tolvakokeilu.6.gz"};
+        for (int size : {16, 32, 48, 64, 128, 256})
+            f << QStringLiteral("share/icons/hicolor/%1x%1/apps/fi.mirvel.tolvakokeilu.png").arg(size);
+        f.sort();
+        return f;
     }
+
+    static bool packageTest() { return qgetenv("TOLVA_PACKAGE_TEST") == "1"; }
+    static constexpr const char* kPackageFirst = "make package first, then run with TOLVA_PACKAGE_TEST=1";
 
     // Every file below a folder, relative to it, sorted.
     static QStringList filesBelow(const QString& root)
@@ -93,7 +99,19 @@ private slots:
                           {"--install", TOLVA_BUILD_DIR, "--prefix", "/usr/local"}, env);
         QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
         prefix_ = stage_.filePath(QStringLiteral("usr/local"));
+
+        if (!packageTest())
+            return;
+        const QStringList debs = QDir(TOLVA_BUILD_DIR "/package").entryList({"tolvakokeilu_*.deb"}, QDir::Files);
+        QCOMPARE(debs.size(), 1);
+        deb_ = QStringLiteral(TOLVA_BUILD_DIR "/package/") + debs.first();
+        QVERIFY(unpacked_.isValid());
+        const Run x = run("dpkg-deb", {"--extract", deb_, unpacked_.path()});
+        QVERIFY2(x.exitCode == 0, qPrintable(x.out + x.err));
     }
+
+    // The installed tree a test looks at: `make install`'s, or the package's.
+    QString treeOf(bool package) const { return package ? unpacked_.filePath(QStringLiteral("usr")) : prefix_; }
 
     void installsItsFilesAndNothingElse()
     {
@@ -112,48 +130,63 @@ private slots:
 
     void desktopToolsAcceptTheFiles_data()
     {
+        QTest::addColumn<bool>("package");
         QTest::addColumn<QString>("tool");
         QTest::addColumn<QStringList>("args");
-        QTest::newRow("desktop entry")
-            << "desktop-file-validate" << QStringList{"share/applications/fi.mirvel.tolvakokeilu.desktop"};
-        QTest::newRow("metainfo") << "appstreamcli"
-                                  << QStringList{"validate", "--no-net",
-                                                 "share/metainfo/fi.mirvel.tolvakokeilu.metainfo.xml"};
-        // The metainfo, the entry and the icons together, as a software
-        // centre reads them.
-        QTest::newRow("installed tree") << "appstreamcli" << QStringList{"validate-tree", "--no-net", "."};
+        for (const bool package : {false, true}) {
+            const char* tree = package ? "package: " : "make install: ";
+            QTest::addRow("%sdesktop entry", tree)
+                << package << "desktop-file-validate"
+                << QStringList{"share/applications/fi.mirvel.tolvakokeilu.desktop"};
+            QTest::addRow("%smetainfo", tree)
+                << package << "appstreamcli"
+                << QStringList{"validate", "--no-net", "share/metainfo/fi.mirvel.tolvakokeilu.metainfo.xml"};
+            // The metainfo, the entry and the icons together, as a software
+            // centre reads them.
+            QTest::addRow("%sinstalled tree", tree)
+                << package << "appstreamcli" << QStringList{"validate-tree", "--no-net", "."};
+        }
     }
 
     void desktopToolsAcceptTheFiles()
     {
+        QFETCH(bool, package);
         QFETCH(QString, tool);
         QFETCH(QStringList, args);
-        const Run r = run(tool, args, QProcessEnvironment::systemEnvironment(), prefix_);
+        if (package && !packageTest())
+            QSKIP(kPackageFirst);
+        const Run r = run(tool, args, QProcessEnvironment::systemEnvironment(), treeOf(package));
         QVERIFY2(r.exitCode == 0, qPrintable(tool + ": " + r.out + r.err));
         QVERIFY2(!r.out.contains(QStringLiteral("W:")) && !r.out.contains(QStringLiteral("E:")), qPrintable(r.out));
     }
 
-    // The installed game, and the same executable copied into a folder of
-    // its own: one keeps its files in the player's data folder, the other
-    // beside itself.
+    // The installed game, the package's (its executable in games/), and the
+    // same executable copied into a folder of its own: the installed ones
+    // keep their files in the player's data folder, the copy beside itself.
     void playsAndSaves_data()
     {
+        QTest::addColumn<bool>("package");
         QTest::addColumn<bool>("installed");
-        QTest::newRow("installed") << true;
-        QTest::newRow("copied beside nothing") << false;
+        QTest::newRow("installed") << false << true;
+        QTest::newRow("installed from the package") << true << true;
+        QTest::newRow("copied beside nothing") << false << false;
     }
 
     void playsAndSaves()
     {
+        QFETCH(bool, package);
         QFETCH(bool, installed);
+        if (package && !packageTest())
+            QSKIP(kPackageFirst);
         QTemporaryDir home, work, copy;
-        QString exe = prefix_ + "/bin/tolvakokeilu";
+        QString exe = treeOf(package) + (package ? "/games/tolvakokeilu" : "/bin/tolvakokeilu");
         if (!installed) {
             QVERIFY(QFile::copy(exe, copy.filePath("tolvakokeilu")));
             QVERIFY(QFile::setPermissions(copy.filePath("tolvakokeilu"), QFile::ReadOwner | QFile::ExeOwner));
             exe = copy.filePath("tolvakokeilu");
         }
-        const QStringList before = filesBelow(stage_.path());
+        const QString installation = package ? unpacked_.path() : stage_.path();
+        const QStringList before = filesBelow(installation);
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home.path());
@@ -191,7 +224,7 @@ private slots:
 
         // Nothing written anywhere else: not into the installation, not
         // into the folder it was started from, not beside a copy's data.
-        QCOMPARE(filesBelow(stage_.path()), before);
+        QCOMPARE(filesBelow(installation), before);
         QCOMPARE(filesBelow(work.path()), QStringList());
         if (installed)
             QCOMPARE(filesBelow(copy.path()), QStringList());
@@ -199,30 +232,51 @@ private slots:
             QVERIFY(!QFileInfo::exists(home.filePath("data")));
     }
 
-    // The package `make package` left in the build folder.
-    void packageFileList()
+    // The package `make package` left in the build folder: a game laid out
+    // as Debian lays out games, with its documents beside it.
+    void packageFilesAndFields()
     {
-        if (qgetenv("TOLVA_PACKAGE_TEST") != "1")
-            QSKIP("make package first, then run with TOLVA_PACKAGE_TEST=1");
-        const QStringList debs = QDir(TOLVA_BUILD_DIR "/package").entryList({"tolvakokeilu_*.deb"}, QDir::Files);
-        QCOMPARE(debs.size(), 1);
-        const QString deb = QStringLiteral(TOLVA_BUILD_DIR "/package/") + debs.first();
+        if (!packageTest())
+            QSKIP(kPackageFirst);
+        QStringList expected;
+        for (const QString& file : installedFiles(QStringLiteral("games")))
+            expected << QStringLiteral("usr/") + file;
+        expected << "usr/share/doc/tolvakokeilu/changelog.gz" << "usr/share/doc/tolvakokeilu/copyright";
+        expected.sort();
+        QCOMPARE(filesBelow(unpacked_.path()), expected);
 
-        const Run contents = run("dpkg-deb", {"--contents", deb});
-        QCOMPARE(contents.exitCode, 0);
-        QStringList files;
-        for (const QString& line : contents.out.split(u'\n', Qt::SkipEmptyParts))
-            if (!line.startsWith(u'd'))
-                files << line.section(u' ', -1).mid(QStringLiteral("./usr/").size());
-        files.sort();
-        QCOMPARE(files, installedFiles());
-
-        const Run depends = run("dpkg-deb", {"--field", deb, "Depends"});
+        const Run depends = run("dpkg-deb", {"--field", deb_, "Depends"});
         QCOMPARE(depends.exitCode, 0);
         // Found from the shared libraries the game links.
         for (const char* library : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6", "libstdc++6"})
             QVERIFY2(depends.out.contains(QLatin1String(library)), qPrintable(depends.out));
-        QCOMPARE(run("dpkg-deb", {"--field", deb, "Section"}).out.trimmed(), QStringLiteral("games"));
+        QCOMPARE(run("dpkg-deb", {"--field", deb_, "Section"}).out.trimmed(), QStringLiteral("games"));
+
+        // The menu entry starts the game where the package put it.
+        QFile entry(treeOf(true) + "/share/applications/fi.mirvel.tolvakokeilu.desktop");
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        QVERIFY(entry.readAll().split('\n').contains("Exec=/usr/games/tolvakokeilu"));
+
+        // The changelog's latest entry is this version.
+        QTemporaryDir scratch;
+        const QString changelog = scratch.filePath("changelog");
+        QVERIFY(QFile::copy(treeOf(true) + "/share/doc/tolvakokeilu/changelog.gz", changelog + ".gz"));
+        QCOMPARE(run("gzip", {"-d", changelog + ".gz"}).exitCode, 0);
+        const Run latest = run("dpkg-parsechangelog", {"-l", changelog, "-S", "Version"});
+        QVERIFY2(latest.exitCode == 0, qPrintable(latest.err));
+        QCOMPARE(latest.out.trimmed(), run("dpkg-deb", {"--field", deb_, "Version"}).out.trimmed());
+    }
+
+    // Debian's own checker finds nothing to warn of.  The maintainer's
+    // address is a placeholder until the project has one of its own.
+    void debianCheckerAcceptsThePackage()
+    {
+        if (!packageTest())
+            QSKIP(kPackageFirst);
+        const Run r = run("lintian", {"--fail-on", "error,warning", "--suppress-tags", "bogus-mail-host", deb_});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
+        const QRegularExpression complaint(QStringLiteral("^[EW]: "), QRegularExpression::MultilineOption);
+        QVERIFY2(!complaint.match(r.out).hasMatch(), qPrintable(r.out));
     }
 };
 

@@ -34,7 +34,9 @@ private slots:
         QTest::newRow("bin without share") << "usr/bin" << QStringList() << false;
         QTest::newRow("share of another program")
             << "usr/bin" << QStringList{"usr/share/metainfo/other.metainfo.xml"} << false;
-        QTest::newRow("beside share, but no bin") << "usr/games" << QStringList{"usr/" + marker()} << false;
+        // The Debian package keeps a game's executable in /usr/games.
+        QTest::newRow("installed as a game") << "usr/games" << QStringList{"usr/" + marker()} << true;
+        QTest::newRow("beside share, but no bin") << "usr/lib" << QStringList{"usr/" + marker()} << false;
     }
 
     void installedOrNot()

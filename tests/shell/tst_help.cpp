@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTextBrowser>
 
+#include "board/history.h"
+#include "records/savedgame.h"
 #include "records/scoring.h"
 #include "shell/helpwindow.h"
 #include "windowfixture.h"
@@ -57,6 +59,30 @@ private slots:
         QVERIFY(m.hasMatch());
         const float seconds = m.captured(2).toFloat() + m.captured(3).toFloat() / 10.0f;
         QCOMPARE(records::scoreGame(m.captured(1).toInt(), seconds).points, m.captured(4).toInt());
+    }
+
+    // The figures the help gives on names and saved games are the ones the
+    // saved-games record holds.
+    void helpFiguresAreTheRecords_data()
+    {
+        QTest::addColumn<QString>("pattern");  // captures the figure
+        QTest::addColumn<int>("figure");
+        using records::SavedGame;
+        QTest::newRow("name") << "nimesi \\(enintään (\\d+) merkkiä\\)" << SavedGame::kNameSize;
+        QTest::newRow("password") << "salasana, \\d+–(\\d+) merkkiä" << SavedGame::kPasswordSize;
+        QTest::newRow("saved games") << "enintään (\\d+)\\s+tallennusta" << SavedGame::kMaxGames;
+        QTest::newRow("moves kept")
+            << "säilyttää pelin (\\d+) ensimmäistä siirtoa"
+            << int(SavedGame::kMovesSize / sizeof(board::PositionCode)) - 1;
+    }
+
+    void helpFiguresAreTheRecords()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(int, figure);
+        const QRegularExpressionMatch m = QRegularExpression(pattern).match(helpPage());
+        QVERIFY2(m.hasMatch(), qPrintable(pattern));
+        QCOMPARE(m.captured(1).toInt(), figure);
     }
 
     void opensWithoutTakingTheFocus_data()

@@ -10,7 +10,7 @@ namespace shell {
 bool runsInstalled(const QString& exeDir)
 {
     const QDir bin(exeDir);
-    if (bin.dirName() != QLatin1String("bin"))
+    if (bin.dirName() != QLatin1String("bin") && bin.dirName() != QLatin1String("games"))
         return false;
     return QFileInfo(bin.filePath(QStringLiteral("../share/metainfo/%1.metainfo.xml").arg(kAppId))).isFile();
 }

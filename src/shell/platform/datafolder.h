@@ -4,9 +4,10 @@
 //
 // Run from its build folder, or from any folder it was copied to, the game
 // keeps its files beside the executable.  Run as an installed program (its
-// executable in a `bin` folder beside the `share` folder the installation
-// wrote) it keeps them in the player's own data folder,
-// $XDG_DATA_HOME/Tolvakokeilu, and writes nothing into the installation.
+// executable in a `bin` folder, or the `games` folder a Debian package puts
+// it in, beside the `share` folder the installation wrote) it keeps them in
+// the player's own data folder, $XDG_DATA_HOME/Tolvakokeilu, and writes
+// nothing into the installation.
 
 #include <QString>
 
@@ -28,8 +29,9 @@ struct DataFolder {
     QString problem;
 };
 
-// Whether an executable in exeDir runs installed: exeDir is a `bin` folder
-// and the installation's metainfo lies in the `share` folder beside it.
+// Whether an executable in exeDir runs installed: exeDir is a `bin` or a
+// `games` folder and the installation's metainfo lies in the `share` folder
+// beside it.
 bool runsInstalled(const QString& exeDir);
 
 // The player's data folder: $XDG_DATA_HOME, or ~/.local/share when that is
