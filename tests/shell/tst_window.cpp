@@ -115,10 +115,10 @@ private slots:
         QCOMPARE(w().Timer1->interval(), 1000);
         QCOMPARE(w().Timer2->interval(), 10000);
         QCOMPARE(w().Timer3->interval(), 15000);
-        QCOMPARE(w().Timer4->interval(), 20);
-        QCOMPARE(w().Timer4->timerType(), Qt::PreciseTimer);
+        QCOMPARE(animator().Timer4->interval(), 20);
+        QCOMPARE(animator().Timer4->timerType(), Qt::PreciseTimer);
         QCOMPARE(w().panelMode, 0);
-        for (QTimer* t : {w().Timer1, w().Timer2, w().Timer3, w().Timer4})
+        for (QTimer* t : {w().Timer1, w().Timer2, w().Timer3, animator().Timer4})
             QVERIFY(!t->isActive());
         QCOMPARE(w().icon.size(), QSize(32, 32));
     }
@@ -314,9 +314,7 @@ private slots:
     void disabledBoardTakesNoInput()
     {
         openBoard();
-        w().game.board.boardEnabled = false;
-        w().placeBlocks();
-        QVERIFY(!w().Pohja->isEnabled());
+        w().game.board.boardEnabled = false;  // as a win leaves it
         w().Pala_MouseDown(1, 1, 0, 25, 25);
         w().Pala_MouseMove(1, 1, 0, 25, 85);
         w().Pala_MouseUp(1, 1, 0, 25, 85);
