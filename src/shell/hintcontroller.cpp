@@ -24,21 +24,19 @@ QString dragsLeftText(int n)
 
 }  // namespace
 
-// While the solution plays: any key, and a press on the board, ask it to
-// stop once the drag under way has ended.
-class SolveWatcher : public QObject {
+class HintController::Watcher : public QObject {
 public:
-    SolveWatcher(HintController* hints, QWidget* board) : QObject(hints), hints_(hints), board_(board) {}
+    Watcher(HintController* hints, QWidget* board) : QObject(hints), hints_(hints), board_(board) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::KeyPress) {
-            hints_->askToStop();
+            hints_->stopAsked_ = true;
         } else if (event->type() == QEvent::MouseButtonPress) {
             for (auto* w = qobject_cast<QWidget*>(watched); w; w = w->parentWidget())
                 if (w == board_)
-                    hints_->askToStop();
+                    hints_->stopAsked_ = true;
         }
         return false;
     }
@@ -50,7 +48,7 @@ private:
 
 HintController::HintController(board::Game& game, MovePlayer& moves, HintHost& host, QWidget* board, QObject* parent)
     : QObject(parent), game_(game), moves_(moves), host_(host), pause_(new QTimer(this)),
-      watcher_(new SolveWatcher(this, board))
+      watcher_(new Watcher(this, board))
 {
     pause_->setSingleShot(true);
     pause_->setInterval(kPauseBetweenDrags);

@@ -75,9 +75,12 @@ public:
     void hideCount();
 
 private:
+    // While the solution plays: any key, and a press on the board, ask it to
+    // stop once the drag under way has ended.
+    class Watcher;
+
     void playNext();
     void dragEnded(bool committed);
-    void askToStop() { stopAsked_ = true; }
     void stopSolving();
 
     board::Game& game_;
@@ -90,9 +93,7 @@ private:
     int dragsLeft_ = 0;     // after the hinted drag
     QString count_;         // what the instruction label says of the drags left, while it says it
     QTimer* pause_;         // between two drags of the solution
-    QObject* watcher_;      // the keys and presses that stop the solution
-
-    friend class SolveWatcher;
+    Watcher* watcher_;
 };
 
 }  // namespace shell
