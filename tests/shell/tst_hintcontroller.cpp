@@ -5,12 +5,8 @@
 // drags left with the help mark.
 #include <QtTest>
 
-#include "board/boardfixture.h"
-#include "board/dragmoves.h"
-#include "board/layout.h"
-#include "shell/blockanimator.h"
+#include "movefixture.h"
 #include "shell/hintcontroller.h"
-#include "shell/moveplayer.h"
 
 using namespace shell;
 
@@ -20,21 +16,6 @@ namespace {
 const fixture::Rows kOneDragFromTheGoal{"5886", "5016", "4997", "4997", "2..3"};
 // The board can hold it, but no drag sequence leads from it to the gate.
 const fixture::Rows kNoWayOut{"8831", "9904", "99.4", ".567", "2567"};
-
-class Moves : public MoveHost {
-public:
-    explicit Moves(board::Game& g) : g_(g) {}
-    bool grabBlock(int piece, int button, float x, float y) override
-    {
-        g_.mouseMove(piece, 0, x, y);
-        g_.mouseDown(x, y, button);
-        return true;
-    }
-    void blocksMoved() override {}
-
-private:
-    board::Game& g_;
-};
 
 class Window : public HintHost {
 public:
@@ -57,33 +38,27 @@ public:
 class tst_hintcontroller : public QObject {
     Q_OBJECT
 
-    fixture::RecordingHost gameHost_;
-    board::Game game_{&gameHost_};
-    std::unique_ptr<Moves> movesHost_;
+    std::unique_ptr<MoveRooms> rooms_;
     Window window_;
     std::unique_ptr<QWidget> top_;
     QWidget* board_ = nullptr;  // the board picture, with a block on it
     QWidget* block_ = nullptr;
     QWidget* elsewhere_ = nullptr;
-    std::unique_ptr<BlockAnimator> animator_;
-    std::unique_ptr<MovePlayer> moves_;
     std::unique_ptr<HintController> hints_;
 
     HintController& h() { return *hints_; }
-
-    void standOn(const fixture::Rows& rows)
-    {
-        fixture::startGame(game_);
-        board::setPosition(game_, board::layoutOf(fixture::boardFrom(rows)));
-    }
+    board::Game& game() { return rooms_->game; }
+    MovePlayer& player() { return rooms_->player; }
+    BlockAnimator& animator() { return rooms_->animator; }
+    void standOn(const fixture::Rows& rows) { rooms_->standOn(rows); }
 
     // The glides of the hinted drags and the pauses of the solution, run at
     // once, until nothing is under way.
     void runHints()
     {
-        for (int guard = 0; guard < 100000 && (moves_->playing() || h().pausing()); ++guard) {
-            if (moves_->playing())
-                animator_->Timer4_Timer();
+        for (int guard = 0; guard < 100000 && (player().playing() || h().pausing()); ++guard) {
+            if (player().playing())
+                animator().Timer4_Timer();
             else
                 h().pauseEnded();
         }
@@ -93,22 +68,20 @@ private slots:
     // One controller for every test: its solver's table is built once.
     void initTestCase()
     {
-        gameHost_.onPoints = [this] { game_.board.boardEnabled = false; };  // as the window's win does
-        movesHost_ = std::make_unique<Moves>(game_);
+        rooms_ = std::make_unique<MoveRooms>();
+        rooms_->gameHost.onPoints = [this] { game().board.boardEnabled = false; };  // as the window's win does
         top_ = std::make_unique<QWidget>();
         board_ = new QWidget(top_.get());
         block_ = new QWidget(board_);
         elsewhere_ = new QWidget(top_.get());
         top_->show();
-        animator_ = std::make_unique<BlockAnimator>(game_.board, [] {});
-        moves_ = std::make_unique<MovePlayer>(game_, *animator_, *movesHost_);
-        hints_ = std::make_unique<HintController>(game_, *moves_, window_, board_);
+        hints_ = std::make_unique<HintController>(game(), player(), window_, board_);
     }
 
     void init()
     {
-        game_ = board::Game(&gameHost_);
-        gameHost_.log.clear();
+        game() = board::Game(&rooms_->gameHost);
+        rooms_->gameHost.log.clear();
         window_ = Window();
         h().gameReplaced(false);
     }
@@ -116,14 +89,13 @@ private slots:
     void cleanup()
     {
         h().stop();
-        animator_->stop();
+        animator().stop();
     }
 
     void cleanupTestCase()
     {
         hints_.reset();
-        moves_.reset();
-        animator_.reset();
+        rooms_.reset();
         top_.reset();
     }
 
@@ -150,9 +122,9 @@ private slots:
         standOn(fixture::kStart);
         h().solve();
         QVERIFY(h().solving());
-        QVERIFY(moves_->playing());
+        QVERIFY(player().playing());
         QVERIFY(h().helped());
-        animator_->Timer4_Timer();
+        animator().Timer4_Timer();
 
         if (by == "key") {
             QTest::keyClick(elsewhere_, Qt::Key_Space);
@@ -162,23 +134,23 @@ private slots:
             QTest::mousePress(elsewhere_, Qt::LeftButton);
         } else if (by == "settle") {
             h().settle();
-            QVERIFY(!moves_->playing());
-            QCOMPARE(game_.hist.moveCount, 1);
+            QVERIFY(!player().playing());
+            QCOMPARE(game().hist.moveCount, 1);
         } else if (by == "stop") {
             h().stop();
-            QVERIFY(!moves_->playing());
-            QCOMPARE(board::layoutOf(game_.board), board::Layout::design());
+            QVERIFY(!player().playing());
+            QCOMPARE(board::layoutOf(game().board), board::Layout::design());
         } else {
-            for (int guard = 0; guard < 1000 && moves_->playing(); ++guard)
-                animator_->Timer4_Timer();
+            for (int guard = 0; guard < 1000 && player().playing(); ++guard)
+                animator().Timer4_Timer();
             QVERIFY(h().pausing());
             window_.mayDrag = false;
         }
         if (by == "press elsewhere") {
             // It plays on: four more drags, then stopped by a key.
             for (int k = 0; k < 4; ++k) {
-                for (int guard = 0; guard < 1000 && moves_->playing(); ++guard)
-                    animator_->Timer4_Timer();
+                for (int guard = 0; guard < 1000 && player().playing(); ++guard)
+                    animator().Timer4_Timer();
                 h().pauseEnded();
             }
             QTest::keyClick(elsewhere_, Qt::Key_Escape);
@@ -187,16 +159,16 @@ private slots:
 
         QVERIFY(!h().solving());
         QVERIFY(!h().pausing());
-        QVERIFY(!moves_->playing());
-        QVERIFY(!animator_->running());
-        QCOMPARE(game_.hist.moveCount, moves);
-        QVERIFY(moves_->atRest());
+        QVERIFY(!player().playing());
+        QVERIFY(!animator().running());
+        QCOMPARE(game().hist.moveCount, moves);
+        QVERIFY(player().atRest());
         // Stopped for good: keys and presses now ask nothing of it.
         window_.mayDrag = true;
         QTest::keyClick(elsewhere_, Qt::Key_Space);
         h().hint();
         runHints();
-        QCOMPARE(game_.hist.moveCount, moves + 1);
+        QCOMPARE(game().hist.moveCount, moves + 1);
     }
 
     // The solution ends by itself at the win, and when a move cannot be
@@ -213,16 +185,16 @@ private slots:
         QFETCH(bool, historyFull);
         standOn(kOneDragFromTheGoal);
         if (historyFull) {
-            game_.hist.entries.fill(board::encode(game_.board));
-            game_.hist.moveCount = board::kMaxMoves;
-            game_.hist.historyPos = board::kMaxMoves;
+            game().hist.entries.fill(board::encode(game().board));
+            game().hist.moveCount = board::kMaxMoves;
+            game().hist.historyPos = board::kMaxMoves;
         }
         h().solve();
         runHints();
         QVERIFY(!h().solving());
         QVERIFY(!h().pausing());
-        QCOMPARE(gameHost_.has("points"), !historyFull);
-        QCOMPARE(game_.hist.moveCount, historyFull ? board::kMaxMoves : 1);
+        QCOMPARE(rooms_->gameHost.has("points"), !historyFull);
+        QCOMPARE(game().hist.moveCount, historyFull ? board::kMaxMoves : 1);
         QVERIFY(window_.note.isEmpty());
     }
 
@@ -232,11 +204,11 @@ private slots:
         h().hint();
         h().solve();
         QCOMPARE(window_.told, QStringList(2, QStringLiteral("Tästä asemasta ei voi enää voittaa.")));
-        QVERIFY(!moves_->playing());
+        QVERIFY(!player().playing());
         QVERIFY(!h().solving());
         QVERIFY(!h().helped());
-        QVERIFY(!game_.dragging());
-        QCOMPARE(board::layoutOf(game_.board), board::layoutOf(fixture::boardFrom(kNoWayOut)));
+        QVERIFY(!game().dragging());
+        QCOMPARE(board::layoutOf(game().board), board::layoutOf(fixture::boardFrom(kNoWayOut)));
     }
 
     // Neither command plays while the window says a player could not drag,
@@ -247,18 +219,18 @@ private slots:
         window_.mayDrag = false;
         h().hint();
         h().solve();
-        QVERIFY(!moves_->playing());
+        QVERIFY(!player().playing());
         QVERIFY(!h().solving());
         QVERIFY(!h().helped());
 
         window_.mayDrag = true;
         h().hint();
-        QVERIFY(moves_->playing());
+        QVERIFY(player().playing());
         QVERIFY(!h().allowed());
         h().solve();
         QVERIFY(!h().solving());
         runHints();
-        QCOMPARE(game_.hist.moveCount, 1);
+        QCOMPARE(game().hist.moveCount, 1);
     }
 
     // The note tells the drags left after a hinted drag; the player's own

@@ -6,41 +6,11 @@
 // solver says it does.
 #include <QtTest>
 
-#include <set>
-
-#include "board/boardfixture.h"
-#include "board/dragmoves.h"
-#include "board/layout.h"
-#include "shell/blockanimator.h"
-#include "shell/moveplayer.h"
+#include "movefixture.h"
 
 using namespace shell;
 
 namespace {
-
-// The window's side: the grab is the model's press, as the window's grab
-// makes it; a grab can be refused, as a running demonstration refuses it.
-class Host : public MoveHost {
-public:
-    explicit Host(board::Game& g) : g_(g) {}
-    bool refuse = false;
-    int grabs = 0;
-    int shown = 0;
-
-    bool grabBlock(int piece, int button, float x, float y) override
-    {
-        ++grabs;
-        if (refuse)
-            return false;
-        g_.mouseMove(piece, 0, x, y);
-        g_.mouseDown(x, y, button);
-        return true;
-    }
-    void blocksMoved() override { ++shown; }
-
-private:
-    board::Game& g_;
-};
 
 board::DragDirection directionOf(char c)
 {
@@ -57,37 +27,17 @@ board::DragDirection directionOf(char c)
 class tst_moveplayer : public QObject {
     Q_OBJECT
 
-    fixture::RecordingHost gameHost_;
-    board::Game game_{&gameHost_};
-    std::unique_ptr<Host> host_;
-    std::unique_ptr<BlockAnimator> animator_;
-    std::unique_ptr<MovePlayer> player_;
+    std::unique_ptr<MoveRooms> rooms_;
 
-    MovePlayer& p() { return *player_; }
-
-    void standOn(const fixture::Rows& rows)
-    {
-        fixture::startGame(game_);
-        board::setPosition(game_, board::layoutOf(fixture::boardFrom(rows)));
-        gameHost_.log.clear();
-    }
-
-    std::string onTheBoard() { return fixture::str(fixture::rowsOf(game_.board)); }
+    MovePlayer& p() { return rooms_->player; }
+    board::Game& game() { return rooms_->game; }
+    BlockAnimator& animator() { return rooms_->animator; }
+    void standOn(const fixture::Rows& rows) { rooms_->standOn(rows); }
+    std::string onTheBoard() { return fixture::str(fixture::rowsOf(game().board)); }
 
 private slots:
-    void init()
-    {
-        game_ = board::Game(&gameHost_);
-        host_ = std::make_unique<Host>(game_);
-        animator_ = std::make_unique<BlockAnimator>(game_.board, [] {});
-        player_ = std::make_unique<MovePlayer>(game_, *animator_, *host_);
-    }
-
-    void cleanup()
-    {
-        player_.reset();
-        animator_.reset();
-    }
+    void init() { rooms_ = std::make_unique<MoveRooms>(); }
+    void cleanup() { rooms_.reset(); }
 
     // Steps of one cell: each says whether the block went; the release
     // commits what they did.
@@ -134,8 +84,8 @@ private slots:
         standOn(rows);
 
         QVERIFY(p().takeHold(piece));
-        QVERIFY(game_.dragging());
-        QVERIFY(gameHost_.has("clock"));  // the first grab of a game
+        QVERIFY(game().dragging());
+        QVERIFY(rooms_->gameHost.has("clock"));  // the first grab of a game
         QString result;
         for (const QChar c : directions) {
             const std::string before = onTheBoard();
@@ -147,11 +97,11 @@ private slots:
         QCOMPARE(result, went);
 
         const bool committed = p().putDown();
-        QVERIFY(!game_.dragging());
+        QVERIFY(!game().dragging());
         QCOMPARE(QString::fromStdString(onTheBoard()), after);
         QCOMPARE(committed, after != QString::fromStdString(fixture::str(rows)));
-        QCOMPARE(game_.hist.moveCount, committed ? 1 : 0);
-        QCOMPARE(fixture::rowsOfGrid(game_.board), fixture::rowsOf(game_.board));
+        QCOMPARE(game().hist.moveCount, committed ? 1 : 0);
+        QCOMPARE(fixture::rowsOfGrid(game().board), fixture::rowsOf(game().board));
     }
 
     // A cancel drops the drag: the blocks go back, nothing is recorded,
@@ -163,17 +113,17 @@ private slots:
         QVERIFY(p().moveOneCell(board::DirRight));
         QVERIFY(!p().atRest());
         p().cancel();
-        QVERIFY(!game_.dragging());
+        QVERIFY(!game().dragging());
         QVERIFY(p().atRest());
         QCOMPARE(onTheBoard(), fixture::str(fixture::kStart));
         QVERIFY(!p().moveOneCell(board::DirRight));
         QVERIFY(!p().putDown());
-        QCOMPARE(game_.hist.moveCount, 0);
+        QCOMPARE(game().hist.moveCount, 0);
 
         QVERIFY(p().takeHold(1));
         QVERIFY(p().moveOneCell(board::DirDown));
         QVERIFY(p().putDown());
-        QCOMPARE(game_.hist.moveCount, 1);
+        QCOMPARE(game().hist.moveCount, 1);
     }
 
     // No second hold during a drag, and none when the window takes the
@@ -181,14 +131,14 @@ private slots:
     void holdRefused()
     {
         standOn(fixture::kStart);
-        host_->refuse = true;
+        rooms_->grab.refuse = true;
         QVERIFY(!p().takeHold(1));
-        QVERIFY(!game_.dragging());
+        QVERIFY(!game().dragging());
         QVERIFY(!p().moveOneCell(board::DirDown));
-        host_->refuse = false;
+        rooms_->grab.refuse = false;
         QVERIFY(p().takeHold(1));
         QVERIFY(!p().takeHold(0));
-        QCOMPARE(host_->grabs, 2);
+        QCOMPARE(rooms_->grab.grabs, 2);
     }
 
     // Every drag from a few positions, played with glides: the blocks end
@@ -198,17 +148,16 @@ private slots:
     {
         board::DragMoves moves;
         std::mt19937 random(7);
-        std::set<std::string> seen;
-        int played = 0;
+                int played = 0;
         for (int k = 0; k < 4; ++k) {
             const board::Layout from =
                 k == 0 ? board::Layout::design() : board::afterRandomDrags(moves, board::Layout::design(), 10 * k, random);
             std::vector<board::DragMove> all;
             moves.forEach(from, [&](const board::DragMove& m) { all.push_back(m); });
             for (const board::DragMove& m : all) {
-                fixture::startGame(game_);
-                board::setPosition(game_, from);
-                animator_->Timer4->setInterval(10);
+                fixture::startGame(game());
+                board::setPosition(game(), from);
+                animator().Timer4->setInterval(10);
                 int done = 0;
                 bool committed = false;
                 p().play(m, [&](bool c) {
@@ -216,14 +165,14 @@ private slots:
                     committed = c;
                 });
                 QVERIFY(p().playing());
-                QCOMPARE(animator_->Timer4->interval(), 20);
+                QCOMPARE(animator().Timer4->interval(), 20);
                 for (int tick = 0; tick < 2000 && p().playing(); ++tick)
-                    animator_->Timer4_Timer();
+                    animator().Timer4_Timer();
                 QCOMPARE(done, 1);
                 QVERIFY(committed);
-                QCOMPARE(board::layoutOf(game_.board), m.after);
-                QCOMPARE(game_.hist.moveCount, 1);
-                QCOMPARE(animator_->Timer4->interval(), 10);
+                QCOMPARE(board::layoutOf(game().board), m.after);
+                QCOMPARE(game().hist.moveCount, 1);
+                QCOMPARE(animator().Timer4->interval(), 10);
                 ++played;
             }
         }
@@ -252,16 +201,16 @@ private slots:
             ++done;
             committed = c;
         });
-        animator_->Timer4_Timer();
+        animator().Timer4_Timer();
         if (cancelled)
             p().cancel();
         else
             p().finish();
         QVERIFY(!p().playing());
-        QVERIFY(!animator_->running());
+        QVERIFY(!animator().running());
         QCOMPARE(done, 1);
         QCOMPARE(committed, !cancelled);
-        QCOMPARE(board::layoutOf(game_.board), cancelled ? board::Layout::design() : all.front().after);
+        QCOMPARE(board::layoutOf(game().board), cancelled ? board::Layout::design() : all.front().after);
         QVERIFY(p().atRest());
     }
 };
