@@ -35,8 +35,11 @@ void frmVipa1::buildHintMenu()
 
 bool frmVipa1::grabBlock(int piece, int button, float x, float y)
 {
-    // A press as on the block itself: it cancels a pending start of the
-    // demonstration, and a running one takes it, to stop.
+    // A press as on the block itself: only where a click could grab, and it
+    // cancels a pending start of the demonstration; a running one takes it,
+    // to stop.
+    if (!blockInputAllowed() || !game.board.pieceEnabled[piece] || game.dragging())
+        return false;
     if (demoTakesPress())
         return false;
     grab(piece, button, x, y);

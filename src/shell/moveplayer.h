@@ -10,6 +10,10 @@
 // The game's own drag code decides what every step does: pushes, a second
 // cell and a small square's corner turn happen here exactly where a mouse
 // drag makes them, and nowhere else.
+//
+// It owns the pointer of the drag it drives and the drag it plays with its
+// end; the game model and the animator are the window's, and the window's
+// grab is reached through MoveHost.
 
 #include <QObject>
 #include <functional>
@@ -30,7 +34,8 @@ public:
     // block's own pixels, through the window's grab: a pending start of the
     // demonstration is cancelled, the clock starts at a game's first grab
     // and the notes that wait for play go.  False when the press grabbed
-    // nothing (a running demonstration took it, to stop).
+    // nothing: the block takes no input now, or a running demonstration
+    // took the press, to stop.
     virtual bool grabBlock(int piece, int button, float x, float y) = 0;
     // The blocks have moved in the model: show them there.
     virtual void blocksMoved() = 0;
@@ -43,8 +48,8 @@ public:
 
     // ---- A drag in steps ---------------------------------------------------
     // Takes hold of block `piece` as a press of the left button on its
-    // middle does.  False when no drag began: one is under way already, or
-    // the press went to something else.
+    // middle does.  False when no drag began: one is under way already, the
+    // block takes no input now, or the press went to something else.
     bool takeHold(int piece);
     // Moves the pointer of the drag one cell (50 units) towards `direction`,
     // a unit at a time, as a mouse moves.  Across the drag's way, the pointer

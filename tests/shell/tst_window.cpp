@@ -311,6 +311,33 @@ private slots:
         QCOMPARE(w().Pala[2]->geometry(), blockRectAt(2, 100, 150));
     }
 
+    // A drag driven in steps takes hold as a click does: the pending start
+    // of the demonstration goes, the clock starts, the blocks are shown
+    // where they go, and the release counts the move.  While the
+    // demonstration runs, the hold only stops it.
+    void stepsTakeHoldAsAClick()
+    {
+        dismissIntro();
+        MovePlayer& player = w().movePlayer();
+        QVERIFY(w().Timer3->isActive());
+        QVERIFY(player.takeHold(1));
+        QVERIFY(!w().Timer3->isActive());
+        QVERIFY(w().Timer1->isActive());
+        QVERIFY(!w().cmdTauko->isHidden());
+        QVERIFY(player.moveOneCell(board::DirDown));
+        QCOMPARE(w().Pala[1]->geometry(), blockRectAt(1, 50, 200));
+        QVERIFY(player.putDown());
+        QCOMPARE(w().lblSkpl->text(), QStringLiteral("1"));
+        QVERIFY(!w().cmdUusi->isHidden());
+
+        w().mnuSA->trigger();
+        QVERIFY(!w().Frame1->isHidden());
+        QVERIFY(!player.takeHold(3));
+        QVERIFY(w().Frame1->isHidden());
+        QVERIFY(!w().game.dragging());
+        QCOMPARE(w().Pala[1]->geometry(), blockRectAt(1, 50, 200));  // the game is back
+    }
+
     void disabledBoardTakesNoInput()
     {
         openBoard();
