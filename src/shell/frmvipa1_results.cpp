@@ -106,7 +106,7 @@ void frmVipa1::points()
     // file that takes no record is told once the result is up.  A game won
     // with hints or the solution is not recorded, and that is told instead.
     winNotice_ = hints_->helped() ? QStringLiteral("Peli ratkaistiin vihjeiden avulla, joten tulosta ei tallenneta.")
-                       : recordResult(moves, saveTime);
+                                  : recordResult(moves, saveTime);
 
     Timer1->stop();
     module.saveTime = saveTime;
