@@ -42,7 +42,7 @@ double timeGlide(frmVipa1& w, const std::function<void()>& start)
 {
     const auto t0 = Clock::now();
     start();
-    while (w.Timer4->isActive())
+    while (w.animator().running())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const auto t1 = Clock::now();
     w.Timer3->stop();
@@ -57,9 +57,10 @@ double timePlainTicks(frmVipa1& w, int interval, const std::function<void()>& se
     QTimer plain;
     plain.setTimerType(Qt::PreciseTimer);
     plain.setInterval(interval);
+    BlockAnimator& a = w.animator();
     QObject::connect(&plain, &QTimer::timeout, [&] {
-        w.Timer4_Timer();
-        if (w.animTick > w.animLimit || w.animTick == 0)
+        a.Timer4_Timer();
+        if (a.animTick > a.animLimit || a.animTick == 0)
             plain.stop();
     });
     const auto t0 = Clock::now();
@@ -95,34 +96,34 @@ int main(int argc, char** argv)
     w.Timer3->stop();
     QCoreApplication::processEvents();
 
-    // The win: the big block leaves through the gate; the reset follows.
+    BlockAnimator& animator = w.animator();
+    auto runStep = [&] { w.Timer3_Timer(); };
+    // The win: the big block leaves through the gate, from in front of it,
+    // with the board disabled; the reset after the win (step 18) follows.
     auto exitGlide = [&] {
         w.game.alku();
         w.game.board.left[9] = 50;
         w.game.board.top[9] = 150;
-        w.placeBlocks();
-        w.startExitGlide();
+        w.game.board.boardEnabled = false;
+        w.demoStep = 18;
+        animator.Timer4->setInterval(10);
+        animator.start({{"9", 0, 1, 121}}, runStep);
     };
     auto exitGlideFields = [&] {
         exitGlide();
-        w.Timer4->stop();
+        animator.Timer4->stop();
     };
     // Block 3 one cell right at 20 ms, as in the demonstration; its end
     // runs a step that only sets the step timer.
-    auto demoGlideFields = [&] {
-        w.game.alku();
-        w.placeBlocks();
-        w.animPieces = QStringLiteral("3");
-        w.animDx = 1;
-        w.animDy = 0;
-        w.animLimit = 49;
-        w.animTick = 0;
-        w.demoStep = 11;  // the step that follows: pointer away, step timer on
-        w.Timer4->setInterval(20);
-    };
     auto demoGlide = [&] {
-        demoGlideFields();
-        w.Timer4->start();
+        w.game.alku();
+        w.demoStep = 11;  // the step that follows: pointer away, step timer on
+        animator.Timer4->setInterval(20);
+        animator.start({{"3", 1, 0, 50}}, runStep);
+    };
+    auto demoGlideFields = [&] {
+        demoGlide();
+        animator.Timer4->stop();
     };
 
     std::vector<double> exitGame, exitPlain, demoGame, demoPlain;

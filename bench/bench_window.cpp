@@ -132,8 +132,8 @@ Figures play(bool paint)
         send(block, QEvent::MouseButtonRelease, local(end), Qt::LeftButton, Qt::NoButton);
         f.commits += w.game.hist.moveCount != before;
         // A win glides the big block out; finish it and put the result away.
-        while (w.Timer4->isActive())
-            w.Timer4_Timer();
+        while (w.animator().running())
+            w.animator().Timer4_Timer();
         w.Tulos->hide();
         QCoreApplication::processEvents();
     }

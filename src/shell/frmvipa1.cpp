@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 
 #include "board/layout.h"
 #include "shell/drawing.h"
@@ -86,6 +87,7 @@ frmVipa1::frmVipa1(const Platform& platform_, QWidget* parent)
     setWindowTitle(QStringLiteral("Tolvakokeilu"));
     showSplash();
     buildControls();
+    buildRooms();
     buildMenus();
     connectHandlers();
     // The client area below the menu bar is 401 x 318; the window stays sizable.
@@ -189,9 +191,13 @@ void frmVipa1::buildControls()
     Timer2->setInterval(10000);
     Timer3 = new QTimer(this);
     Timer3->setInterval(15000);
-    Timer4 = new QTimer(this);
-    Timer4->setInterval(20);
-    Timer4->setTimerType(Qt::PreciseTimer);
+}
+
+void frmVipa1::buildRooms()
+{
+    animator_ = std::make_unique<BlockAnimator>(game.board, [this] { placeBlocks(); });
+    moves_ = std::make_unique<MovePlayer>(game, *animator_, static_cast<MoveHost&>(*this));
+    hints_ = std::make_unique<HintController>(game, *moves_, static_cast<HintHost&>(*this), Pohja);
 }
 
 void frmVipa1::buildMenus()
@@ -227,7 +233,7 @@ void frmVipa1::connectHandlers()
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         for (int i = 0; i < board::kPieces; ++i)
             if (now == Pala[i])
-                focusedBlock = i;
+                focusedBlock_ = i;
     });
     connect(cmdUusi, &QPushButton::clicked, this, &frmVipa1::cmdUusi_Click);
     connect(cmdTauko, &QPushButton::clicked, this, &frmVipa1::cmdTauko_Click);
@@ -236,7 +242,6 @@ void frmVipa1::connectHandlers()
     connect(Timer1, &QTimer::timeout, this, &frmVipa1::Timer1_Timer);
     connect(Timer2, &QTimer::timeout, this, &frmVipa1::Timer2_Timer);
     connect(Timer3, &QTimer::timeout, this, &frmVipa1::Timer3_Timer);
-    connect(Timer4, &QTimer::timeout, this, &frmVipa1::animatorFired);
 
     connect(new ClickWatcher(Frame1), &ClickWatcher::clicked, this, &frmVipa1::Frame1_Click);
     connect(new ClickWatcher(lblEs), &ClickWatcher::clicked, this, &frmVipa1::lblEs_Click);
@@ -356,7 +361,7 @@ void frmVipa1::closeEvent(QCloseEvent* event)
 
 bool frmVipa1::blockInputAllowed() const
 {
-    return game.board.boardEnabled && !demoPressSwallowed && !hintGliding;
+    return game.board.boardEnabled && !demoPressSwallowed_ && !moves_->playing();
 }
 
 void frmVipa1::placeBlocks()
@@ -370,17 +375,19 @@ void frmVipa1::placeBlocks()
 
 void frmVipa1::Pala_MouseDown(int Index, int Button, int, float X, float Y)
 {
-    if (hintGliding) {
-        demoPressSwallowed = true;  // the hinted drag has the blocks
+    if (moves_->playing()) {
+        demoPressSwallowed_ = true;  // the hinted drag has the blocks
         return;
     }
     if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
         return;
     if (game.dragging())
         return;  // another button of the drag under way
-    if (demoTakesPress())
-        return;  // it stopped the demonstration
-    hideHintCount();
+    if (demoTakesPress()) {
+        demoPressSwallowed_ = true;  // it stopped the demonstration
+        return;
+    }
+    hints_->hideCount();
     grab(Index, Button, X, Y);
     placeBlocks();
 }
@@ -413,8 +420,8 @@ void frmVipa1::Pala_MouseMove(int Index, int Button, int, float X, float Y)
 
 void frmVipa1::Pala_MouseUp(int Index, int Button, int, float, float)
 {
-    if (demoPressSwallowed) {
-        demoPressSwallowed = false;  // the press that stopped the demonstration
+    if (demoPressSwallowed_) {
+        demoPressSwallowed_ = false;  // the press that stopped the demonstration
         return;
     }
     if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
@@ -427,7 +434,7 @@ void frmVipa1::Pala_KeyDown(int Index, int KeyCode, int)
 {
     if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
         return;
-    hideHintCount();
+    hints_->hideCount();
     game.keyDown(KeyCode);  // F1 comes back as helpRequested
     placeBlocks();
 }
@@ -450,12 +457,71 @@ void frmVipa1::cmdUusi_Click()
         Frame1_Click();
     if (!mayReplaceGame())
         return;
-    game.newGame();
-    gameUnhelped();
-    Timer1->stop();
-    lblSkpl->setText(QStringLiteral("0"));
-    lblAsek->setText(QStringLiteral("0"));
+    replaceGame({.start = game.home()});
+}
+
+// ---- One start for every game ------------------------------------------------
+
+void frmVipa1::replaceGame(const NewGame& next)
+{
+    endWhatIsUnderWay();
+    // The counters first: a history the board cannot hold is stepped back
+    // as it goes on the board, and the move counter follows that.
+    lblSkpl->setText(next.moves);
+    lblAsek->setText(next.seconds);
+
+    game.setHome(next.start);
+    if (next.history.empty()) {
+        // The start alone, as entry 0.
+        game.hist.moveCount = 0;
+        game.alku();
+    } else {
+        const std::size_t n = std::min(next.history.size(), game.hist.entries.size());
+        std::copy_n(next.history.begin(), n, game.hist.entries.begin());
+        game.hist.moveCount = std::int16_t(n - 1);
+        game.hist.historyPos = std::int16_t(next.shown < 0 ? n - 1 : std::min(std::size_t(next.shown), n - 1));
+        game.purku();
+        game.tila();
+    }
+    game.startTime = next.startTime;
+    game.baseTime = next.baseTime;
+    game.pauseTime = next.pauseTime;
+
+    if (next.clockShown)
+        armClockTick();
+    else
+        Timer1->stop();
+    cmdTauko->setVisible(next.taukoShown);
+    if (next.uusiShown)
+        cmdUusi->show();
+    if (game.startTime != 0.0f && game.pauseTime > 0.0f)
+        showPausePanel();
+    hints_->gameReplaced(next.helped);
     placeBlocks();
+}
+
+void frmVipa1::endWhatIsUnderWay()
+{
+    hints_->stop();
+    moves_->cancel();
+    animator_->stop();
+}
+
+NewGame frmVipa1::gameAsItStands()
+{
+    const board::History& h = game.hist;
+    return {.start = game.home(),
+            .history = {h.entries.begin(), h.entries.begin() + h.moveCount + 1},
+            .shown = h.historyPos,
+            .startTime = game.startTime,
+            .baseTime = game.baseTime,
+            .pauseTime = game.pauseTime,
+            .clockShown = Timer1->isActive(),
+            .taukoShown = !cmdTauko->isHidden(),
+            .uusiShown = !cmdUusi->isHidden(),
+            .moves = lblSkpl->text(),
+            .seconds = lblAsek->text(),
+            .helped = hints_->helped()};
 }
 
 // ---- Help and closing --------------------------------------------------------

@@ -8,17 +8,19 @@
 // translates the event, calls the model, and applies the outcome to widgets.
 //
 // The handlers are grouped by concern, each group in its own source file:
-//   frmvipa1.cpp          start-up, resize, intro, blocks, UUSI, help
+//   frmvipa1.cpp          start-up, resize, intro, blocks, UUSI, help, replaceGame
 //   frmvipa1_clock.cpp    clock display, start delay, pause, the panel's OK
-//   frmvipa1_demo.cpp     demonstration and block animator
+//   frmvipa1_demo.cpp     demonstration, the game put aside meanwhile, the exit glide
 //   frmvipa1_login.cpp    name and password
 //   frmvipa1_names.cpp    the name list
 //   frmvipa1_saved.cpp    saved games and closing
 //   frmvipa1_results.cpp  win scoring, Top Ten, own results
-//   frmvipa1_hints.cpp    hints and the solution
+//   frmvipa1_hints.cpp    the Help menu's hints, and what the rooms ask of the window
+//
+// Beside the form, in rooms of their own: the block animator with Timer4,
+// the move player and the hints.
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QImage>
 #include <QListWidget>
@@ -34,9 +36,11 @@
 #include <vector>
 
 #include "board/game.h"
-#include "board/glides.h"
-#include "board/solver.h"
+#include "board/layout.h"
 #include "records/savedgame.h"
+#include "shell/blockanimator.h"
+#include "shell/hintcontroller.h"
+#include "shell/moveplayer.h"
 #include "shell/platform/platform.h"
 
 class QLabel;
@@ -52,7 +56,31 @@ class NameBox;
 class PictureBox;
 class frmSplash;
 
-class frmVipa1 : public QMainWindow, public board::GameHost {
+// A game as replaceGame puts it on the board.  The default is a new game of
+// the design's start: no moves, no time, both counters at 0.
+struct NewGame {
+    // The start layout, the game's home: UUSI and the other resets return to it.
+    board::Layout start = board::Layout::design();
+    // Entries 0..moveCount of its history; none for the start alone.
+    std::vector<board::PositionCode> history = {};
+    // The entry the board shows (historyPos); -1 for the last.
+    int shown = -1;
+    // The clock fields: startTime 0 waits for the first grab.  A pauseTime
+    // with the clock running is a pause pending: the pause comes up again.
+    float startTime = 0.0f;
+    float baseTime = 0.0f;
+    float pauseTime = 0.0f;
+    bool clockShown = false;   // the seconds counter ticks (Timer1)
+    bool taukoShown = false;
+    bool uusiShown = false;    // UUSI comes up; once up, it stays
+    // What the counters read.
+    QString moves = QStringLiteral("0");
+    QString seconds = QStringLiteral("0");
+    // Help was used in it: its win is not recorded.
+    bool helped = false;
+};
+
+class frmVipa1 : public QMainWindow, public board::GameHost, private MoveHost, private HintHost {
     Q_OBJECT
 public:
     // Builds the window (hidden) and runs Form_Load: the splash comes up,
@@ -60,9 +88,8 @@ public:
     explicit frmVipa1(const Platform& platform, QWidget* parent = nullptr);
     ~frmVipa1() override;
 
-    // ---- The game model and the platform ----------------------------------
+    // ---- The game model -----------------------------------------------------
     board::Game game;
-    Platform platform;
 
     // ---- Controls, by their design names ----------------------------------
     PictureBox* Pohja;                   // the board picture
@@ -86,7 +113,6 @@ public:
     QTimer* Timer1;                      // clock display, 1000 ms
     QTimer* Timer2;                      // start delay, 10000 ms
     QTimer* Timer3;                      // demonstration steps, 15000 ms
-    QTimer* Timer4;                      // block animator, 20 ms
 
     QMenu* mnuTied;
     QAction* mnuAvaa;
@@ -99,7 +125,7 @@ public:
     QMenu* mnuOhje;
     QAction* mnuHTM;
     QAction* mnuSA;
-    QAction* mnuVihje;
+    QAction* mnuVihje;                   // the hints, in the Help menu
     QAction* mnuRatkaise;
 
     std::unique_ptr<frmSplash> splash;
@@ -109,19 +135,30 @@ public:
     QImage boardFrame;
     QImage icon;
 
+    // ---- Beside the form ----------------------------------------------------
+    // The glides, with Timer4 (blockanimator.h).
+    BlockAnimator& animator() { return *animator_; }
+    // Drags played as the player's own (moveplayer.h).
+    MovePlayer& movePlayer() { return *moves_; }
+    // Vihje and Ratkaise (hintcontroller.h).
+    HintController& hints() { return *hints_; }
+    // The help window, made at its first showing.
+    std::unique_ptr<HelpWindow> helpWindow;
+
+    // The one way a game reaches the board (UUSI, a change of player, the
+    // reset after a win, continuing a saved game, the demonstration's board
+    // and its give-back): whatever is under way ends (a drag, a glide, a
+    // hinted drag, the solution), the game's start, history and clock are
+    // put on the board, and the counters and buttons show them.
+    void replaceGame(const NewGame& next);
+
     // ---- Start-up, resize, intro ------------------------------------------
-    void showSplash();
     void Form_Load();
     void Form_Resize();
     void terve();
-    // The splash has gone: show the window, start the start delay.
-    void splashUnloaded();
 
     // ---- Blocks, stepping keys, new game, help ----------------------------
     void Pala_MouseDown(int Index, int Button, int Shift, float X, float Y);
-    // The grab of a press on block `index` with `button`, at (x, y) in its
-    // own pixels: the clock starts at a game's first, the waiting notes go.
-    void grab(int index, int button, float x, float y);
     void Pala_MouseMove(int Index, int Button, int Shift, float X, float Y);
     void Pala_MouseUp(int Index, int Button, int Shift, float X, float Y);
     void Pala_KeyDown(int Index, int KeyCode, int Shift);
@@ -129,131 +166,21 @@ public:
     void cmdUusi_Click();
     void mnuHTM_Click();
     void mnuLoppu_Click();
-    // The help file in the desktop's viewer when both are there, otherwise
-    // the game's own help window.
-    void helpCommand();
-    std::unique_ptr<HelpWindow> helpWindow;  // made at its first showing
-    // Whether the blocks take mouse and key input now.
-    bool blockInputAllowed() const;
-    // Puts every block widget where the model has it, enabled as the model says.
-    void placeBlocks();
 
     // ---- Game clock, pause and the panel's OK (frmvipa1_clock.cpp) --------
     // What OK on the panel does: 0 intro, 1 pause, 2 after a win, 3 a list.
     std::uint8_t panelMode = 0;
     void Timer1_Timer();
-    // Arms Timer1 for the moment just after the game's next whole second, so
-    // that each tick shows the second it follows.  Called at every tick and
-    // wherever the game's start moves (first grab, a pause's OK, continuing).
-    void armClockTick();
     void Timer2_Timer();
     void cmdTauko_Click();
     void cmdOK_Click();
-    // The pause text on the panel, shown, panelMode 1.
-    void showPausePanel();
-    // The block that had the keyboard focus last, -1 for none yet.
-    int focusedBlock = -1;
-    // After the panel during a game: the arrow keys go to that block again.
-    void focusBlockAgain();
-    // OK on the pause, or on a list opened over it: the clock goes on from
-    // the time frozen at the pause.
-    void resumeFromPause();
 
-    // ---- Demonstration and block animator (frmvipa1_demo.cpp) -------------
+    // ---- Demonstration (frmvipa1_demo.cpp) ---------------------------------
     std::int16_t demoStep = 0;
-    QString animPieces;                  // block indices as digits, "9813"
-    std::int16_t animDx = 0;
-    std::int16_t animDy = 0;
-    std::int16_t animTick = 0;
-    std::uint8_t animLimit = 0;
     void Timer3_Timer();
-    // One tick of a glide: every listed block moves one step.
-    void Timer4_Timer();
     void mnuSA_Click();
     void Frame1_Click();
     void lblEs_Click();
-    // Timer4's own tick: runs as many glide ticks as are due by the time
-    // since the glide's first tick (at least one, at most the rest of the
-    // glide), so a late timer does not stretch the glide.
-    void animatorFired();
-    // Glide ticks due when a timer tick comes elapsedNs after the glide's
-    // first tick, with `done` ticks done and `remaining` still to do.
-    static int glideTicksDue(qint64 elapsedNs, int intervalMs, int done, int remaining);
-    QElapsedTimer glideClock;            // runs from the first tick of a glide
-    // The demonstration is running: its frame is shown, a step is pending or
-    // one of its glides is under way (the win's glide does not count).
-    bool demoRunning() const;
-    // The won game's big block gliding out through the gate: the commands
-    // that would start or load another game wait until the result is up.
-    bool exitGlideRunning() const;
-    // Stops the demonstration for good from outside (keys in the name and
-    // password boxes, the name list, change player, the Top Ten): a running
-    // one ends as a click on its frame ends it, a pending start is cancelled.
-    void demoOutsideStop();
-    // The win: the big block glides out through the gate, then the after-win
-    // reset (step 18) runs.
-    void startExitGlide();
-    // A press on a block: cancels a pending automatic start, and while the
-    // demonstration runs stops it and takes the press (true: grab nothing).
-    bool demoTakesPress();
-    // The press that stopped the demonstration, or that came while a hinted
-    // drag had the blocks, drags nothing until released.
-    bool demoPressSwallowed = false;
-
-    // The demonstration plays on the start layout.  What was on the board
-    // when it began is kept here meanwhile, its clock held as in a pause,
-    // and comes back exactly when the demonstration ends or is stopped.
-    struct ParkedGame {
-        board::Game game;
-        bool inProgress = false;    // moves made or the clock started
-        float elapsed = 0;          // the game's time when it was put aside
-        bool paused = false;        // TAUKO was pending
-        bool clockShown = false;    // Timer1 was running
-        QString moves;              // the counters as they read
-        QString seconds;
-        bool uusiShown = false;
-        bool taukoShown = false;
-    };
-    std::optional<ParkedGame> parkedGame;
-    // Puts the game aside and the start layout on the board, with no moves
-    // and no clock.
-    void parkGame();
-    // Brings the game put aside back; true when it was a game in progress.
-    bool unparkGame();
-    // A command about the game in progress (save, new game, another game,
-    // closing) first ends a demonstration that holds it aside.
-    void endDemoOverGame();
-
-    // ---- Hints and the solution (frmvipa1_hints.cpp) -----------------------
-    board::Solver solver;
-    // A hint or the solution has been used in this game: its win is not recorded.
-    bool helped = false;
-    // Vihje: the next drag of a shortest way to a win, played as a drag.
-    void mnuVihje_Click();
-    // Ratkaise: such drags one after another until the win, or until a
-    // click on the board, a key or a menu command.
-    void mnuRatkaise_Click();
-    // A player could drag a block now: blocks and board enabled, no panel,
-    // pause, demonstration, list or glide on the screen, no drag under way.
-    bool hintAllowed() const;
-    // The glides of a hinted drag are under way.
-    bool hintGliding = false;
-    // Ratkaise plays on, and whether it has been asked to stop.
-    bool solving = false;
-    bool solveStopAsked = false;
-    // A glide of a hinted drag has ended (from the animator).
-    void hintGlideEnded();
-    // A command comes: the hinted drag under way is finished at once, so the
-    // command finds the game settled, and the solution stops.
-    void settleHint();
-    // A new game, or one continued, has had no help (UUSI, a continued
-    // game, a change of player, the reset after a win).
-    void gameUnhelped();
-    // The instruction label tells how many drags remain; the player's next
-    // grab or stepping key takes it away.
-    void hideHintCount();
-    // The pause between two drags of the solution.
-    QTimer* hintPause = nullptr;
 
     // ---- Player login (frmvipa1_login.cpp) --------------------------------
     QString playerName;
@@ -263,16 +190,9 @@ public:
     void ssna();
     void txtNimi_KeyPress(int& keyAscii);
     void mnuVP_Click();
-    // A character the data files cannot hold was kept out of a box: the
-    // instruction label says so.
-    void characterRefused();
-    // Hands the boxes' keys to the handlers above, lets Ctrl+V reach "Vaihda
-    // pelaajaa" from inside the boxes, and keeps pasted text storable.
-    void connectLogin();
 
     // ---- Player name list (frmvipa1_names.cpp) ----------------------------
     void nimet();
-    QString namesError;                  // the file trouble last told by nimet
 
     // ---- Saved games and closing (frmvipa1_saved.cpp) ---------------------
     // The module's variables: password, saveTime, scrambleBuf.
@@ -288,6 +208,111 @@ public:
     void jatko();
     // Closing the window: false cancels the closing.
     bool Form_Unload();
+
+    // ---- Win scoring and result lists (frmvipa1_results.cpp) --------------
+    void points() override;  // the big block stands in front of the gate
+    void mnuTT_Click();
+    void mnuOT_Click();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Platform platform;
+
+    void buildControls();
+    void buildRooms();
+    void buildMenus();
+    void connectHandlers();
+
+    // ---- Start-up ------------------------------------------------------------
+    void showSplash();
+    // The splash has gone: show the window, start the start delay.
+    void splashUnloaded();
+
+    // ---- Blocks and games ------------------------------------------------------
+    // The grab of a press on block `index` with `button`, at (x, y) in its
+    // own pixels: the clock starts at a game's first, the waiting notes go.
+    void grab(int index, int button, float x, float y);
+    // Whether the blocks take mouse and key input now.
+    bool blockInputAllowed() const;
+    // Puts every block widget where the model has it, enabled as the model says.
+    void placeBlocks();
+    // Ends whatever moves blocks, moving none further: the solution, a
+    // hinted drag and a drag under way (dropped, as Game::cancelDrag drops
+    // it, its blocks back on their cells), and any glide.
+    void endWhatIsUnderWay();
+    // The game on the board as replaceGame would put it back.
+    NewGame gameAsItStands();
+    // The help file in the desktop's viewer when both are there, otherwise
+    // the game's own help window.
+    void helpCommand();
+
+    // ---- Clock and panel -----------------------------------------------------
+    // Arms Timer1 for the moment just after the game's next whole second, so
+    // that each tick shows the second it follows.  Called at every tick and
+    // wherever the game's start moves (first grab, a pause's OK, continuing).
+    void armClockTick();
+    // The pause text on the panel, shown, panelMode 1.
+    void showPausePanel();
+    // After the panel during a game: the arrow keys go to the block that had
+    // the keyboard focus last (-1 for none yet).
+    void focusBlockAgain();
+    int focusedBlock_ = -1;
+    // OK on the pause, or on a list opened over it: the clock goes on from
+    // the time frozen at the pause.
+    void resumeFromPause();
+
+    // ---- Demonstration -------------------------------------------------------
+    // The demonstration is running: its frame is shown, a step is pending or
+    // one of its glides is under way (the win's glide does not count).
+    bool demoRunning() const;
+    // The won game's big block gliding out through the gate: the commands
+    // that would start or load another game wait until the result is up.
+    bool exitGlideRunning() const;
+    // Stops the demonstration for good from outside (keys in the name and
+    // password boxes, the name list, change player, the Top Ten): a running
+    // one ends as a click on its frame ends it, a pending start is cancelled.
+    void demoOutsideStop();
+    // The win: the big block glides out through the gate, then the after-win
+    // reset (step 18) runs.
+    void startExitGlide();
+    // A press on a block: cancels a pending automatic start, and while the
+    // demonstration runs stops it (true: the press grabs nothing).
+    bool demoTakesPress();
+    // The press that stopped the demonstration, or that came while a hinted
+    // drag had the blocks, drags nothing until released.
+    bool demoPressSwallowed_ = false;
+    // The demonstration plays on the design's start.  What was on the board
+    // when it began is kept here meanwhile, its clock held as in a pause,
+    // and comes back exactly when the demonstration ends or is stopped.
+    struct GameAside {
+        NewGame game;
+        float elapsed = 0;        // the game's time when it was put aside
+        bool inProgress = false;  // moves made or the clock started
+    };
+    std::optional<GameAside> gameAside_;
+    // Puts the game aside and the design's start on the board, with no moves
+    // and no clock; the counters go on showing the game put aside.
+    void parkGame();
+    // Brings the game put aside back; true when it was a game in progress.
+    bool unparkGame();
+    // A command about the game in progress (save, new game, another game,
+    // closing) first ends a demonstration that holds it aside.
+    void endDemoOverGame();
+
+    // ---- Login -------------------------------------------------------------------
+    // A character the data files cannot hold was kept out of a box: the
+    // instruction label says so.
+    void characterRefused();
+    // Hands the boxes' keys to the handlers above, lets Ctrl+V reach "Vaihda
+    // pelaajaa" from inside the boxes, and keeps pasted text storable.
+    void connectLogin();
+    QString namesError_;                 // the file trouble last told by nimet
+
+    // ---- Saved games -------------------------------------------------------------
     // Before the game on the board is replaced (closing, UUSI, change of
     // player, "Avaa"): asks "Tallennatko siirrot?" when it has unsaved moves
     // worth keeping.  True when it may go: nothing to ask, saved, or No.
@@ -299,20 +324,21 @@ public:
     // A click on an entry, or a key moving the selection, chooses it.
     void connectSavedList();
 
-    // ---- Win scoring and result lists (frmvipa1_results.cpp) --------------
-    void points() override;  // the big block stands in front of the gate
+    // ---- Results -------------------------------------------------------------------
     // Appends the won game's result to the results file; the message of a
     // failure, or an empty text.
     QString recordResult(int moves, float saveTime);
-    // What the player is told about the won game once its result is up
-    // (a result that could not be recorded); empty for nothing.
-    QString winNotice;
+    // What the player is told about the won game once its result is up (a
+    // result that could not be recorded, a helped win); empty for nothing.
+    QString winNotice_;
     // Shows the notice, after the reset that follows the exit glide.
     void showWinNotice();
-    void mnuTT_Click();
-    void mnuOT_Click();
 
-    // ---- board::GameHost ---------------------------------------------------
+    // ---- Hints (frmvipa1_hints.cpp) ------------------------------------------------
+    // Vihje and Ratkaise in the Help menu; every command finds the game settled.
+    void buildHintMenu();
+
+    // ---- board::GameHost -----------------------------------------------------------
     float now() override;
     void clockStarted() override;
     void pauseButtonHidden() override;
@@ -321,26 +347,17 @@ public:
     void commitFailed(const std::string& messageUtf8) override;
     void helpRequested() override;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // ---- MoveHost and HintHost -----------------------------------------------------
+    bool grabBlock(int piece, int button, float x, float y) override;
+    void blocksMoved() override;
+    bool mayDragNow() override;
+    void showNote(const QString& text) override;
+    void hideNote(const QString& text) override;
+    void tell(const QString& text) override;
 
-private:
-    void buildControls();
-    void buildMenus();
-    void connectHandlers();
-    // Vihje and Ratkaise in the Help menu, and what stops the solution.
-    void buildHintMenu();
-    void playHint();
-    void nextHintGlide();
-    void stopSolving();
-    std::vector<board::Glide> hintGlides_;
-    std::size_t hintGlideNext_ = 0;
-    int hintDragsLeft_ = 0;        // after the hinted drag
-    int animIntervalBefore_ = 20;  // the animator's interval, given back after a hint
-    QString hintCount_;  // what the instruction label says of the drags left, while it says it
-    QObject* solveWatcher_ = nullptr;
+    std::unique_ptr<BlockAnimator> animator_;
+    std::unique_ptr<MovePlayer> moves_;
+    std::unique_ptr<HintController> hints_;
 };
 
 }  // namespace shell

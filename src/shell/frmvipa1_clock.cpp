@@ -136,8 +136,8 @@ void frmVipa1::focusBlockAgain()
     // Otherwise the focus would pass on to a button, UUSI perhaps, where the
     // space bar meant for the board would wipe the game.
     const bool inGame = game.startTime != 0.0f || game.hist.moveCount > 0;
-    if (inGame && focusedBlock >= 0 && Pala[focusedBlock]->isEnabled())
-        Pala[focusedBlock]->setFocus();
+    if (inGame && focusedBlock_ >= 0 && Pala[focusedBlock_]->isEnabled())
+        Pala[focusedBlock_]->setFocus();
 }
 
 }  // namespace shell

@@ -1,9 +1,9 @@
-// The demonstration and the block animator: the step script run by Timer3,
-// the glides run by Timer4, starting on request and stopping by a click.
+// The demonstration: the step script run by Timer3, its glides on the block
+// animator, starting on request and stopping by a click; the game put aside
+// while it plays, and the win's exit glide that ends in the reset of step 18.
 #include "shell/frmvipa1.h"
 
 #include <QLabel>
-#include <algorithm>
 
 #include "shell/messagepanel.h"
 #include "shell/widgets.h"
@@ -32,12 +32,7 @@ void stepTimer(QTimer* timer, bool on, int intervalMs)
 // the step in demoStep runs when it ends.
 void startGlide(frmVipa1& w, const char* pieces, int dx, int dy, int limit)
 {
-    w.animPieces = QString::fromLatin1(pieces);
-    w.animDx = static_cast<std::int16_t>(dx);
-    w.animDy = static_cast<std::int16_t>(dy);
-    w.animLimit = static_cast<std::uint8_t>(limit);
-    w.animTick = 0;
-    w.Timer4->start();
+    w.animator().start({board::Glide{pieces, dx, dy, limit + 1}}, [&w] { w.Timer3_Timer(); });
 }
 
 }  // namespace
@@ -54,7 +49,7 @@ void frmVipa1::Timer3_Timer()
         // The script's glides are made for the start layout.  A game on the
         // board is put aside; a demonstration begun again from the menu
         // starts over from the start layout.
-        if (parkedGame)
+        if (gameAside_)
             game.alku();
         else
             parkGame();
@@ -145,7 +140,7 @@ void frmVipa1::Timer3_Timer()
         demoStep = 0;
         Timer3->setInterval(kWaitBeforeDemo);
         Frame1->hide();
-        Timer4->setInterval(kTickOfExitGlide);
+        animator_->Timer4->setInterval(kTickOfExitGlide);
         if (unparkGame()) {
             // A game came back: the demonstration does not start again by
             // itself over it, and the player goes on where the game stood.
@@ -159,15 +154,7 @@ void frmVipa1::Timer3_Timer()
         demoStep = 0;
         Timer3->stop();
         panelMode = 2;
-        game.startTime = 0.0f;
-        game.alku();
-        game.hist.moveCount = 0;
-        game.hist.historyPos = 0;
-        game.pauseTime = 0.0f;
-        game.baseTime = 0.0f;
-        lblSkpl->setText(QStringLiteral("0"));
-        lblAsek->setText(QStringLiteral("0"));
-        gameUnhelped();
+        replaceGame({.start = game.home()});
         lblOhje->setText(QStringLiteral("Voit aloittaa"));
         lblOhje->show();
         break;
@@ -177,47 +164,6 @@ void frmVipa1::Timer3_Timer()
     placeBlocks();
     if (step == kAfterWinStep)
         showWinNotice();  // over the result, once the board is reset
-}
-
-void frmVipa1::Timer4_Timer()
-{
-    for (const QChar c : animPieces) {
-        const int i = c.digitValue();
-        if (i < 0 || i >= board::kPieces)
-            continue;
-        game.board.left[i] += animDx;
-        game.board.top[i] += animDy;
-    }
-    ++animTick;
-    placeBlocks();
-    if (animTick > animLimit) {
-        Timer4->stop();
-        // A hinted drag goes on with its own glides; every other glide
-        // belongs to the demonstration's script (or the win's).
-        if (hintGliding)
-            hintGlideEnded();
-        else
-            Timer3_Timer();
-    }
-}
-
-int frmVipa1::glideTicksDue(qint64 elapsedNs, int intervalMs, int done, int remaining)
-{
-    // By the clock, the first tick and one more for every full interval since.
-    const qint64 interval = std::max(intervalMs, 1) * qint64(1000000);
-    const qint64 due = 1 + std::max<qint64>(elapsedNs, 0) / interval - done;
-    return int(std::clamp<qint64>(due, 1, std::max(remaining, 1)));
-}
-
-void frmVipa1::animatorFired()
-{
-    if (animTick == 0)
-        glideClock.start();
-    const int remaining = animLimit + 1 - animTick;
-    const int ticks = glideTicksDue(glideClock.nsecsElapsed(), Timer4->interval(), animTick, remaining);
-    // The last of them ends the glide and may start the next one.
-    for (int k = 0; k < ticks; ++k)
-        Timer4_Timer();
 }
 
 void frmVipa1::mnuSA_Click()
@@ -230,8 +176,8 @@ void frmVipa1::mnuSA_Click()
     demoStep = 0;
     Timer3->start();
     Timer3_Timer();
-    Timer4->stop();
-    Timer4->setInterval(kTickOfDemoFromMenu);
+    animator_->stop();
+    animator_->Timer4->setInterval(kTickOfDemoFromMenu);
 }
 
 void frmVipa1::Frame1_Click()
@@ -240,7 +186,7 @@ void frmVipa1::Frame1_Click()
         pointer->hide();
     Frame1->hide();
     Timer3->stop();
-    Timer4->stop();
+    animator_->stop();
     unparkGame();
     demoStep = 0;
     Timer3->setInterval(kWaitBeforeDemo);
@@ -254,64 +200,43 @@ void frmVipa1::lblEs_Click()
 
 void frmVipa1::parkGame()
 {
-    ParkedGame p;
-    p.inProgress = game.startTime != 0.0f || game.hist.moveCount > 0;
-    p.paused = game.startTime != 0.0f && game.pauseTime > 0.0f;
-    if (p.paused)
-        p.elapsed = game.pauseTime;
-    else if (game.startTime != 0.0f)
-        p.elapsed = game.elapsedAt(now());
-    p.clockShown = Timer1->isActive();
-    p.moves = lblSkpl->text();
-    p.seconds = lblAsek->text();
-    p.uusiShown = !cmdUusi->isHidden();
-    p.taukoShown = !cmdTauko->isHidden();
-    p.game = game;
-    p.game.cancelDrag();
-    parkedGame = std::move(p);
+    GameAside aside;
+    const bool timed = game.startTime != 0.0f;
+    aside.inProgress = timed || game.hist.moveCount > 0;
+    if (timed && game.pauseTime > 0.0f)
+        aside.elapsed = game.pauseTime;
+    else if (timed)
+        aside.elapsed = game.elapsedAt(now());
+    aside.game = gameAsItStands();
+    gameAside_ = std::move(aside);
 
-    // The demonstration's board: no game, no clock.  The counters keep
-    // showing the game put aside.
-    Timer1->stop();
-    game.cancelDrag();
-    game.startTime = 0.0f;
-    game.pauseTime = 0.0f;
-    game.baseTime = 0.0f;
-    game.hist.moveCount = 0;
-    game.alku();
+    // The demonstration's board: the design's start, no moves, no clock.
+    // The counters keep showing the game put aside, whose help mark holds.
+    replaceGame({.moves = lblSkpl->text(), .seconds = lblAsek->text(), .helped = hints_->helped()});
 }
 
 bool frmVipa1::unparkGame()
 {
-    if (!parkedGame)
+    if (!gameAside_)
         return false;
-    ParkedGame p = std::move(*parkedGame);
-    parkedGame.reset();
-    game = p.game;
+    GameAside aside = std::move(*gameAside_);
+    gameAside_.reset();
     // The time the demonstration took does not count.
-    if (game.startTime != 0.0f)
-        game.startTime = now() - p.elapsed;
-    lblSkpl->setText(p.moves);
-    lblAsek->setText(p.seconds);
-    cmdUusi->setVisible(p.uusiShown);
-    cmdTauko->setVisible(p.taukoShown);
-    if (p.clockShown)
-        armClockTick();  // its ticks follow the game's seconds again
-    if (p.paused)
-        showPausePanel();
-    placeBlocks();
-    return p.inProgress;
+    if (aside.game.startTime != 0.0f)
+        aside.game.startTime = now() - aside.elapsed;
+    replaceGame(aside.game);
+    return aside.inProgress;
 }
 
 void frmVipa1::endDemoOverGame()
 {
-    if (parkedGame && parkedGame->inProgress)
+    if (gameAside_ && gameAside_->inProgress)
         demoOutsideStop();
 }
 
 bool frmVipa1::demoRunning() const
 {
-    const bool demoGlide = Timer4->isActive() && demoStep != kAfterWinStep && !hintGliding;
+    const bool demoGlide = animator_->running() && demoStep != kAfterWinStep && !moves_->playing();
     return !Frame1->isHidden() || demoGlide || (demoStep >= 1 && demoStep <= 17);
 }
 
@@ -325,14 +250,14 @@ void frmVipa1::demoOutsideStop()
 
 bool frmVipa1::exitGlideRunning() const
 {
-    return Timer4->isActive() && demoStep == kAfterWinStep;
+    return animator_->running() && demoStep == kAfterWinStep;
 }
 
 void frmVipa1::startExitGlide()
 {
     // Nothing may grab a block while it leaves.
     game.board.boardEnabled = false;
-    Timer4->setInterval(kTickOfExitGlide);
+    animator_->Timer4->setInterval(kTickOfExitGlide);
     demoStep = kAfterWinStep;
     startGlide(*this, "9", 0, 1, 120);
     placeBlocks();
@@ -346,7 +271,6 @@ bool frmVipa1::demoTakesPress()
     if (!demoRunning())
         return false;
     Frame1_Click();
-    demoPressSwallowed = true;
     return true;
 }
 

@@ -185,14 +185,7 @@ void frmVipa1::mnuVP_Click()
         return;
     // The next player starts from the start layout with a clock of their
     // own, which their first grab starts.
-    game.hist.moveCount = 0;
-    game.hist.historyPos = 0;
-    game.newGame();
-    gameUnhelped();
-    Timer1->stop();
-    lblSkpl->setText(QStringLiteral("0"));
-    lblAsek->setText(QStringLiteral("0"));
-    placeBlocks();
+    replaceGame({.start = game.home()});
 
     // A password prompt left open would lie over the middle of the name
     // box; the next name brings it back, emptied.

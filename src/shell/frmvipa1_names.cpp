@@ -31,10 +31,10 @@ void frmVipa1::nimet()
     // after the resize, and again only when the trouble changes.  A data
     // folder that cannot take the files at all is told in its place.
     const QString trouble = platform.dataProblem.isEmpty() ? scan.error : platform.dataProblem;
-    if (trouble != namesError) {
-        namesError = trouble;
-        if (!namesError.isEmpty())
-            QTimer::singleShot(0, this, [this, message = namesError] { platform.dialogs.ok(message); });
+    if (trouble != namesError_) {
+        namesError_ = trouble;
+        if (!namesError_.isEmpty())
+            QTimer::singleShot(0, this, [this, message = namesError_] { platform.dialogs.ok(message); });
     }
 }
 

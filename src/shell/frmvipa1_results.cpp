@@ -105,8 +105,8 @@ void frmVipa1::points()
     // The win stands whether or not its result can be recorded; a results
     // file that takes no record is told once the result is up.  A game won
     // with hints or the solution is not recorded, and that is told instead.
-    winNotice = helped ? QStringLiteral("Peli ratkaistiin vihjeiden avulla, joten tulosta ei tallenneta.")
-                       : recordResult(moves, saveTime);
+    winNotice_ = hints_->helped() ? QStringLiteral("Peli ratkaistiin vihjeiden avulla, joten tulosta ei tallenneta.")
+                                  : recordResult(moves, saveTime);
 
     Timer1->stop();
     module.saveTime = saveTime;
@@ -129,8 +129,8 @@ QString frmVipa1::recordResult(int moves, float saveTime)
 
 void frmVipa1::showWinNotice()
 {
-    if (!winNotice.isEmpty())
-        platform.dialogs.ok(std::exchange(winNotice, QString()));
+    if (!winNotice_.isEmpty())
+        platform.dialogs.ok(std::exchange(winNotice_, QString()));
 }
 
 void frmVipa1::mnuTT_Click()

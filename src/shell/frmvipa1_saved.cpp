@@ -237,24 +237,19 @@ void frmVipa1::jatko()
         return;
     }
     // The continued game replaces the one on the board, and the
-    // demonstration, which moves blocks, with it.
+    // demonstration, which moves blocks, with it.  A pause of the replaced
+    // game is no pause of this one.
     demoOutsideStop();
-    gameUnhelped();
-    game.baseTime = c.baseTime;
-    game.pauseTime = 0.0f;  // a pause of the replaced game is no pause of this one
-    game.hist.moveCount = std::int16_t(c.moveCount);
-    std::copy(c.entries.begin(), c.entries.end(), game.hist.entries.begin());
-    lblSkpl->setText(QString::number(c.moveCount));
-    lblAsek->setText(QString::number(std::floor(c.savedTime), 'f', 0));
-    game.startTime = now() - c.savedTime + 2.0f;
-    game.hist.historyPos = game.hist.moveCount;
-    armClockTick();
-    game.purku();
-    game.tila();
-    placeBlocks();
+    replaceGame({.start = game.home(),
+                 .history = c.entries,
+                 .startTime = now() - c.savedTime + 2.0f,
+                 .baseTime = c.baseTime,
+                 .clockShown = true,
+                 .taukoShown = true,
+                 .uusiShown = true,
+                 .moves = QString::number(c.moveCount),
+                 .seconds = QString::number(std::floor(c.savedTime), 'f', 0)});
     Pala[0]->setFocus();
-    cmdTauko->show();
-    cmdUusi->show();
 }
 
 }  // namespace shell

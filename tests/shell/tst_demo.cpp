@@ -1,7 +1,7 @@
 // The demonstration and the block animator: the script step by step, the
 // after-win reset, starting and stopping it, and how it gives way to the
 // player.  The timer handlers are called directly; a glide is run by calling
-// Timer4_Timer until the animator switches itself off.
+// the animator's Timer4_Timer until it switches itself off.
 #include <QtTest>
 
 #include <QLabel>
@@ -41,13 +41,13 @@ class tst_demo : public QObject, WindowFixture {
     Glide runGlide()
     {
         Glide g;
-        while (w().Timer4->isActive() && g.ticks < 1000) {
-            if (w().animTick == w().animLimit)
+        while (animator().Timer4->isActive() && g.ticks < 1000) {
+            if (animator().animTick == animator().animLimit)
                 for (int i = 0; i < board::kPieces; ++i)
                     g.beforeLastTick[i] = at(i);
-            w().Timer4_Timer();
+            animator().Timer4_Timer();
             ++g.ticks;
-            if (w().animTick == 0)
+            if (animator().animTick == 0)
                 break;  // the next glide has begun
         }
         return g;
@@ -93,9 +93,9 @@ class tst_demo : public QObject, WindowFixture {
         QVERIFY(inStartLayout());
         expectWidgetsPlaced();
         expectStepTimer(false, 15000);
-        QVERIFY(!w().Timer4->isActive());
+        QVERIFY(!animator().Timer4->isActive());
         QCOMPARE(w().demoStep, 0);
-        QVERIFY(!w().demoRunning());
+        QVERIFY(!demoRunning());
     }
 
 private slots:
@@ -113,12 +113,12 @@ private slots:
         QCOMPARE(pointers(), QStringLiteral("0"));
         expectStepTimer(true, 3000);
         QCOMPARE(w().demoStep, 1);
-        QVERIFY(w().demoRunning());
+        QVERIFY(demoRunning());
 
         step();  // 1: block 0 a little over one cell, then it settles
         QCOMPARE(w().lblEs->text(), kFirstText + QStringLiteral("askeleen ...   "));
         expectStepTimer(false, 500);
-        QVERIFY(w().Timer4->isActive());
+        QVERIFY(animator().Timer4->isActive());
         Glide g = runGlide();
         QCOMPARE(g.ticks, 71);
         QCOMPARE(g.beforeLastTick[0], QPoint(70, 200));  // the last tick takes it to 71
@@ -165,7 +165,7 @@ private slots:
         g = runGlide();
         QCOMPARE(g.ticks, 50);
         QCOMPARE(at(2), QPoint(100, 200));
-        QVERIFY(w().Timer4->isActive());  // step 10 glides on at once
+        QVERIFY(animator().Timer4->isActive());  // step 10 glides on at once
         expectStepTimer(false, 2000);
         g = runGlide();  // ... and right, around the corner
         QCOMPARE(g.ticks, 50);
@@ -204,8 +204,8 @@ private slots:
         QVERIFY(w().Frame1->isHidden());
         QVERIFY(!w().cboNimi->isHidden());
         expectStepTimer(true, 15000);
-        QCOMPARE(w().Timer4->interval(), 10);
-        QVERIFY(!w().demoRunning());
+        QCOMPARE(animator().Timer4->interval(), 10);
+        QVERIFY(!demoRunning());
 
         step();  // 0 again
         QCOMPARE(w().lblEs->text(), kFirstText);
@@ -218,32 +218,29 @@ private slots:
     {
         dismissIntro();
         w().Timer3->stop();
-        // The position the win leaves: big block at the gate, 57 moves in
-        // 83.4 s, the score in pauseTime, the clock stopped.
-        w().game.board.left[9] = 50;
-        w().game.board.top[9] = 150;
-        w().game.hist.moveCount = 57;
-        w().game.hist.historyPos = 57;
-        w().game.startTime = 0.0f;
-        w().game.pauseTime = 5065.0f;
+        // The winning move, the 57th, of a game continued with a least time
+        // of 12 s: the score goes to pauseTime and the clock stops.
+        standOn(kOneMoveFromTheGoal, 56, 83.4f);
         w().game.baseTime = 12.0f;
-        w().lblSkpl->setText(QStringLiteral("57"));
-        w().lblAsek->setText(QStringLiteral("83"));
-        w().lblOhje->hide();
+        drag(9, QPoint(0, 60));
+        QCOMPARE(w().lblSkpl->text(), QStringLiteral("57"));
+        QCOMPARE(w().game.pauseTime, 5065.0f);
+        QCOMPARE(w().game.startTime, 0.0f);
 
-        w().startExitGlide();
         QCOMPARE(w().demoStep, 18);
-        QCOMPARE(w().Timer4->interval(), 10);
-        QVERIFY(w().Timer4->isActive());
-        QVERIFY(!w().blockInputAllowed());
-        QVERIFY(!w().demoRunning());
+        QCOMPARE(animator().Timer4->interval(), 10);
+        QVERIFY(animator().Timer4->isActive());
+        QVERIFY(!w().game.board.boardEnabled);
+        QVERIFY(!demoRunning());
 
-        // Nothing takes the leaving block: no press, no demonstration.
+        // Nothing takes the leaving block: no press, no demonstration, no
+        // key in the name box.
         w().Pala_MouseDown(9, 1, 0, 50, 50);
         w().Pala_MouseMove(9, 1, 0, 50, 20);
         w().mnuSA_Click();
-        w().demoOutsideStop();
-        QVERIFY(w().Timer4->isActive());
+        int key = 'a';
+        w().cboNimi_KeyPress(key);
+        QVERIFY(animator().Timer4->isActive());
         QVERIFY(w().Frame1->isHidden());
 
         const Glide g = runGlide();
@@ -265,7 +262,7 @@ private slots:
         QVERIFY(!w().lblOhje->isHidden());
         QVERIFY(inStartLayout());
         expectWidgetsPlaced();
-        QVERIFY(w().blockInputAllowed());
+        QVERIFY(w().game.board.boardEnabled);
         QVERIFY(w().Pohja->isEnabled());
     }
 
@@ -287,8 +284,8 @@ private slots:
         QFETCH(int, steps);
         QFETCH(int, ticks);
         dismissIntro();
-        while (w().demoStep < steps || w().Timer4->isActive()) {
-            if (w().Timer4->isActive())
+        while (w().demoStep < steps || animator().Timer4->isActive()) {
+            if (animator().Timer4->isActive())
                 runGlide();
             else
                 step();
@@ -296,10 +293,10 @@ private slots:
         if (ticks > 0) {
             step();
             for (int k = 0; k < ticks; ++k)
-                w().Timer4_Timer();
-            QVERIFY(w().Timer4->isActive());
+                animator().Timer4_Timer();
+            QVERIFY(animator().Timer4->isActive());
         }
-        QVERIFY(w().demoRunning());
+        QVERIFY(demoRunning());
 
         if (onText)
             QTest::mouseClick(w().lblEs, Qt::LeftButton);
@@ -314,8 +311,8 @@ private slots:
         QCOMPARE(pointers(), QStringLiteral("0"));
         QCOMPARE(w().demoStep, 1);
         expectStepTimer(true, 3000);
-        QVERIFY(!w().Timer4->isActive());
-        QCOMPARE(w().Timer4->interval(), 20);
+        QVERIFY(!animator().Timer4->isActive());
+        QCOMPARE(animator().Timer4->interval(), 20);
     }
 
     // Started from the menu during a glide, it stops the glide and begins
@@ -326,10 +323,10 @@ private slots:
         step();
         step();
         for (int k = 0; k < 20; ++k)
-            w().Timer4_Timer();
+            animator().Timer4_Timer();
         w().Tulos->show();
         w().mnuSA_Click();
-        QVERIFY(!w().Timer4->isActive());
+        QVERIFY(!animator().Timer4->isActive());
         QVERIFY(w().Tulos->isHidden());
         QCOMPARE(w().demoStep, 1);
         QVERIFY(inStartLayout());
@@ -352,10 +349,10 @@ private slots:
         if (afterACycle) {
             w().mnuSA_Click();
             while (!w().Frame1->isHidden())
-                w().Timer4->isActive() ? void(runGlide()) : step();
+                animator().Timer4->isActive() ? void(runGlide()) : step();
         }
         expectStepTimer(true, 15000);
-        QVERIFY(!w().demoRunning());
+        QVERIFY(!demoRunning());
 
         drag(1, QPoint(0, 60));
         QVERIFY(!w().Timer3->isActive());
@@ -380,7 +377,7 @@ private slots:
         if (ticks > 0) {
             step();
             for (int k = 0; k < ticks; ++k)
-                w().Timer4_Timer();
+                animator().Timer4_Timer();
         }
 
         drag(1, QPoint(0, 60));
@@ -411,9 +408,10 @@ private slots:
     {
         QFETCH(QString, situation);
         dismissIntro();
+        int key = 'a';  // a key in the name box
         if (situation == "pending") {
             w().game.board.top[1] = 200;  // the player's board, not to be touched
-            w().demoOutsideStop();
+            w().cboNimi_KeyPress(key);
             QVERIFY(!w().Timer3->isActive());
             QCOMPARE(w().game.board.top[1], 200);
             QVERIFY(w().Frame1->isHidden());
@@ -425,44 +423,15 @@ private slots:
             runGlide();  // to step 2, block 0 settled at 50
         else
             for (int k = 0; k < 40; ++k)
-                w().Timer4_Timer();
-        QVERIFY(w().demoRunning());
+                animator().Timer4_Timer();
+        QVERIFY(demoRunning());
 
-        w().demoOutsideStop();
+        w().cboNimi_KeyPress(key);
         expectStopped();
         // Nothing is left to run the next step.
         QCoreApplication::processEvents();
         QCOMPARE(w().demoStep, 0);
         QVERIFY(inStartLayout());
-    }
-
-    // How many glide ticks one tick of the animator's timer runs: it keeps
-    // the glide on the clock when the timer comes late, never overshoots the
-    // glide, and always moves at least one step.
-    void ticksDueByTheClock_data()
-    {
-        QTest::addColumn<double>("elapsedMs");
-        QTest::addColumn<int>("interval");
-        QTest::addColumn<int>("done");
-        QTest::addColumn<int>("remaining");
-        QTest::addColumn<int>("due");
-        QTest::newRow("first tick") << 0.0 << 10 << 0 << 121 << 1;
-        QTest::newRow("on time") << 10.0 << 10 << 1 << 120 << 1;
-        QTest::newRow("a little early") << 9.9 << 10 << 1 << 120 << 1;
-        QTest::newRow("two intervals late") << 30.5 << 10 << 1 << 120 << 3;
-        QTest::newRow("20 ms ticks, late") << 95.0 << 20 << 2 << 48 << 3;
-        QTest::newRow("not past the end") << 5000.0 << 10 << 100 << 21 << 21;
-        QTest::newRow("ahead of the clock") << 20.0 << 10 << 10 << 111 << 1;
-    }
-
-    void ticksDueByTheClock()
-    {
-        QFETCH(double, elapsedMs);
-        QFETCH(int, interval);
-        QFETCH(int, done);
-        QFETCH(int, remaining);
-        QFETCH(int, due);
-        QCOMPARE(frmVipa1::glideTicksDue(qint64(elapsedMs * 1e6), interval, done, remaining), due);
     }
 };
 

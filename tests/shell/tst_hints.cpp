@@ -17,8 +17,6 @@ namespace {
 
 using Rows = const char* const[board::kRows];
 
-// One drag from the goal: the big block comes down into rows 3-4.
-const Rows kOneMoveFromTheGoal = {"5886", "5016", "4997", "4997", "2..3"};
 // The board can hold it, but no drag sequence leads from it to the gate.
 const Rows kNoWayOut = {"8831", "9904", "99.4", ".567", "2567"};
 
@@ -48,42 +46,27 @@ class tst_hints : public QObject, WindowFixture {
     QString resultsPath() { return dataFile(QStringLiteral("Tulos.dat")); }
     qint64 resultsSize() { return QFileInfo(resultsPath()).size(); }
 
-    // The game standing on a position after `moves` moves, its clock running.
-    void standOn(const Rows& rows, int moves)
-    {
-        board::Game& g = w().game;
-        const board::Layout p = layoutOf(rows);
-        g.board.pieceCol = p.col;
-        g.board.pieceRow = p.row;
-        g.takas();
-        g.tila();
-        g.hist.moveCount = std::int16_t(moves);
-        g.hist.historyPos = std::int16_t(moves);
-        g.jonoon();
-        g.startTime = clock().seconds - 60.0f;
-        w().Timer1->start();
-        w().cmdTauko->show();
-        w().placeBlocks();
-    }
+    HintController& hints() { return w().hints(); }
+    bool hintGliding() { return w().movePlayer().playing(); }
 
     // The glides of the hinted drags and the pauses of the solution, until
-    // no hint is under way.  The animator's ticks are run here at once.
+    // no hint is under way.  The animator's ticks and the pause's end are
+    // run here at once.
     void runHints()
     {
-        w().hintPause->setInterval(0);
-        for (int guard = 0; guard < 100000 && (w().hintGliding || w().hintPause->isActive()); ++guard) {
-            if (w().hintGliding)
-                w().Timer4_Timer();
+        for (int guard = 0; guard < 100000 && (hintGliding() || hints().pausing()); ++guard) {
+            if (hintGliding())
+                animator().Timer4_Timer();
             else
-                QTest::qWait(1);
+                hints().pauseEnded();
         }
-        QVERIFY(!w().hintGliding);
+        QVERIFY(!hintGliding());
     }
 
     void runExitGlide()
     {
-        while (w().exitGlideRunning())
-            w().Timer4_Timer();
+        while (exitGlideRunning())
+            animator().Timer4_Timer();
     }
 
     board::Layout onTheBoard() { return board::layoutOf(w().game.board); }
@@ -100,17 +83,17 @@ private slots:
         openBoard(Wait::Exposed);
         board::Solver solver;
         const board::Solver::Hint expected = solver.hint(board::Layout::design());
-        w().Timer4->setInterval(10);  // as the end of a demonstration cycle leaves it
+        animator().Timer4->setInterval(10);  // as the end of a demonstration cycle leaves it
         w().game.savedFlag = 1;
 
         w().mnuVihje->trigger();
-        QVERIFY(w().hintGliding);
-        QVERIFY(w().Timer4->isActive());
-        QCOMPARE(w().Timer4->interval(), 20);
+        QVERIFY(hintGliding());
+        QVERIFY(animator().Timer4->isActive());
+        QCOMPARE(animator().Timer4->interval(), 20);
         QVERIFY(w().Timer1->isActive());
         QCOMPARE(w().game.startTime, clock().seconds);
         QVERIFY(!w().cmdTauko->isHidden());
-        QVERIFY(w().helped);
+        QVERIFY(hints().helped());
 
         // A drag of the player's meanwhile moves nothing.
         drag(5, QPoint(0, 60));
@@ -124,8 +107,8 @@ private slots:
         QCOMPARE(w().lblSkpl->text(), QStringLiteral("1"));
         QCOMPARE(w().game.savedFlag, 0);
         QVERIFY(!w().cmdUusi->isHidden());
-        QVERIFY(!w().Timer4->isActive());
-        QCOMPARE(w().Timer4->interval(), 10);
+        QVERIFY(!animator().Timer4->isActive());
+        QCOMPARE(animator().Timer4->interval(), 10);
         for (int i = 0; i < board::kPieces; ++i)
             QCOMPARE(w().Pala[i]->pos(), QPoint(w().game.board.left[i] + 16, w().game.board.top[i] + 16));
         QVERIFY(!w().lblOhje->isHidden());
@@ -141,7 +124,7 @@ private slots:
     void oneDragLeftIsSaid()
     {
         openBoard();
-        standOn(kOneMoveFromTheGoal, 20);
+        standOn(kOneMoveFromTheGoal, 20, 60.0f);
         // Block 2 into the gate: two drags from the win.
         drag(2, QPoint(60, 0));
         QCOMPARE(w().game.hist.moveCount, 21);
@@ -165,9 +148,9 @@ private slots:
             closeSplash();
         } else if (state == "exit glide") {
             openBoard();
-            standOn(kOneMoveFromTheGoal, 20);
+            standOn(kOneMoveFromTheGoal, 20, 60.0f);
             drag(9, QPoint(0, 60));
-            QVERIFY(w().exitGlideRunning());
+            QVERIFY(exitGlideRunning());
         } else {
             openBoard(Wait::Exposed);
             play(1);
@@ -182,17 +165,17 @@ private slots:
         }
         const board::PositionCode before = board::encode(w().game.board);
         const int moves = w().game.hist.moveCount;
-        const bool animating = w().Timer4->isActive();
+        const bool animating = animator().Timer4->isActive();
 
         w().mnuVihje->trigger();
         w().mnuRatkaise->trigger();
 
-        QVERIFY(!w().hintGliding);
-        QVERIFY(!w().solving);
-        QVERIFY(!w().helped);
+        QVERIFY(!hintGliding());
+        QVERIFY(!hints().solving());
+        QVERIFY(!hints().helped());
         QCOMPARE(w().game.hist.moveCount, moves);
         QCOMPARE(board::encode(w().game.board), before);
-        QCOMPARE(w().Timer4->isActive(), animating);
+        QCOMPARE(animator().Timer4->isActive(), animating);
         QVERIFY(sp_->dialogs.shown.isEmpty());
         if (state == "drag under way")
             QTest::mouseRelease(w().Pala[0], Qt::LeftButton, {}, QPoint(25, 25));
@@ -208,11 +191,11 @@ private slots:
         w().playerName = QStringLiteral("Anna");
 
         w().mnuRatkaise->trigger();
-        QVERIFY(w().solving);
+        QVERIFY(hints().solving());
         runHints();
-        QVERIFY(w().exitGlideRunning());
+        QVERIFY(exitGlideRunning());
         QCOMPARE(w().lblSkpl->text(), QStringLiteral("59"));
-        QVERIFY(!w().solving);
+        QVERIFY(!hints().solving());
         QVERIFY(sp_->dialogs.shown.isEmpty());
         QCOMPARE(resultsSize(), 50);
 
@@ -221,13 +204,13 @@ private slots:
         QCOMPARE(w().panelMode, 2);
         QCOMPARE(sp_->dialogs.texts(), QStringList{kHelpedWin});
         QCOMPARE(resultsSize(), 50);
-        QVERIFY(!w().helped);
+        QVERIFY(!hints().helped());
         QCOMPARE(w().lblOhje->text(), QStringLiteral("Voit aloittaa"));
 
         w().cmdOK->click();
         w().cmdOK->click();
         QVERIFY(w().Tulos->isHidden());
-        standOn(kOneMoveFromTheGoal, 56);
+        standOn(kOneMoveFromTheGoal, 56, 60.0f);
         drag(9, QPoint(0, 60));
         QCOMPARE(resultsSize(), 100);
         runExitGlide();
@@ -248,8 +231,8 @@ private slots:
         QFETCH(QString, by);
         openBoard(Wait::Exposed);
         w().mnuRatkaise->trigger();
-        w().Timer4_Timer();
-        QVERIFY(w().hintGliding);
+        animator().Timer4_Timer();
+        QVERIFY(hintGliding());
 
         if (by == "key") {
             QTest::keyClick(&w(), Qt::Key_Space);
@@ -258,17 +241,17 @@ private slots:
         } else {
             w().mnuSave->trigger();  // "Liian vähän siirtoja!"
             // A command finds the game settled: the drag ends at once.
-            QVERIFY(!w().hintGliding);
+            QVERIFY(!hintGliding());
             QCOMPARE(w().game.hist.moveCount, 1);
             QCOMPARE(sp_->dialogs.texts(), QStringList{QStringLiteral("Liian vähän siirtoja!")});
         }
         runHints();
-        QVERIFY(!w().solving);
-        QVERIFY(!w().hintPause->isActive());
-        QVERIFY(!w().Timer4->isActive());
+        QVERIFY(!hints().solving());
+        QVERIFY(!hints().pausing());
+        QVERIFY(!animator().Timer4->isActive());
         QCOMPARE(w().game.hist.moveCount, 1);
 
-        QVERIFY(w().hintAllowed());
+        QVERIFY(hints().allowed());
         drag(3, QPoint(-60, 0));
         QCOMPARE(w().game.hist.moveCount, 2);
     }
@@ -289,7 +272,7 @@ private slots:
         play(6);
         w().mnuVihje->trigger();
         runHints();
-        QVERIFY(w().helped);
+        QVERIFY(hints().helped());
         QVERIFY(!w().lblOhje->isHidden());
 
         if (by == "UUSI") {
@@ -308,24 +291,24 @@ private slots:
             w().List1_Click();
             QCOMPARE(w().game.hist.moveCount, 7);
         }
-        QVERIFY(!w().helped);
+        QVERIFY(!hints().helped());
         QVERIFY(w().lblOhje->isHidden() || !w().lblOhje->text().startsWith(QStringLiteral("Vielä")));
     }
 
     void noWayToWin()
     {
         openBoard();
-        standOn(kNoWayOut, 10);
+        standOn(kNoWayOut, 10, 60.0f);
         const float startTime = w().game.startTime;
         w().mnuVihje->trigger();
         QCOMPARE(sp_->dialogs.texts(), QStringList{QStringLiteral("Tästä asemasta ei voi enää voittaa.")});
-        QVERIFY(!w().hintGliding);
-        QVERIFY(!w().helped);
+        QVERIFY(!hintGliding());
+        QVERIFY(!hints().helped());
         QCOMPARE(onTheBoard(), layoutOf(kNoWayOut));
         QCOMPARE(w().game.startTime, startTime);
 
         w().mnuRatkaise->trigger();
-        QVERIFY(!w().solving);
+        QVERIFY(!hints().solving());
         QCOMPARE(sp_->dialogs.shown.size(), 2);
     }
 };

@@ -114,7 +114,6 @@ private slots:
         acceptName(QStringLiteral("Anna"));
         for (int i = 0; i < board::kPieces; i += 3)
             w().game.board.pieceEnabled[i] = false;
-        w().placeBlocks();
 
         QTest::keyClicks(w().txtNimi, QStringLiteral("ab"));
         QTest::keyClick(w().txtNimi, Qt::Key_Return);
@@ -137,8 +136,10 @@ private slots:
         QCOMPARE(w().txtNimi->text(), QString());
         QCOMPARE(w().lblOhje->text(), QStringLiteral("Voit aloittaa"));
         QVERIFY(!w().lblOhje->isHidden());
-        for (int i = 0; i < board::kPieces; ++i)
+        for (int i = 0; i < board::kPieces; ++i) {
+            QVERIFY(w().game.board.pieceEnabled[i]);
             QVERIFY(w().Pala[i]->isEnabled());
+        }
         QCOMPARE(sp_->dialogs.shown.size(), 1);
     }
 

@@ -89,11 +89,11 @@ class tst_mishaps : public QObject, WindowFixture {
     void demoTick()
     {
         clock().advance(0.25f);
-        if (w().Timer4->isActive())
-            w().Timer4_Timer();
+        if (animator().Timer4->isActive())
+            animator().Timer4_Timer();
         else
             w().Timer3_Timer();
-        QVERIFY2(boardSound(), qPrintable(QStringLiteral("step %1, tick %2").arg(w().demoStep).arg(w().animTick)));
+        QVERIFY2(boardSound(), qPrintable(QStringLiteral("step %1, tick %2").arg(w().demoStep).arg(animator().animTick)));
     }
 
     qint64 savedSize() { return QFileInfo(dataFile("Vipa1.dat")).size(); }
@@ -144,11 +144,11 @@ private slots:
             demoTick();  // into the push of block 0 by block 3
         for (int k = 0; k < 30; ++k)
             demoTick();
-        QVERIFY(w().demoRunning());
+        QVERIFY(demoRunning());
         QCOMPARE(w().lblAsek->text(), before.seconds);
 
         if (end == "cycle") {
-            for (int k = 0; k < 2000 && w().demoRunning(); ++k)
+            for (int k = 0; k < 2000 && demoRunning(); ++k)
                 demoTick();
             // The demonstration does not start again by itself over the game.
             QVERIFY(!w().Timer3->isActive());
@@ -169,9 +169,9 @@ private slots:
             demoTick();
             QTest::mouseClick(w().Frame1, Qt::LeftButton, {}, QPoint(140, 100));
         }
-        QVERIFY(!w().demoRunning());
+        QVERIFY(!demoRunning());
         QVERIFY(w().Frame1->isHidden());
-        QVERIFY(!w().Timer4->isActive());
+        QVERIFY(!animator().Timer4->isActive());
         QCOMPARE(seen(), before);
         QVERIFY(boardSound());
         QCOMPARE(fixture::rowsOfGrid(w().game.board), fixture::rowsOf(w().game.board));

@@ -15,15 +15,6 @@ using namespace shell;
 
 namespace {
 
-// One move from the goal: the big block comes down into rows 3-4.
-const char* const kOneMoveFromTheGoal[board::kRows] = {
-    "5886",
-    "5016",
-    "4997",
-    "4997",
-    "2..3",
-};
-
 const QColor kHeading(192, 64, 0);
 
 }  // namespace
@@ -33,32 +24,6 @@ class tst_resultswindow : public QObject, WindowFixture {
 
     QString resultsPath() { return dataFile(QStringLiteral("Tulos.dat")); }
     qint64 resultsSize() { return QFileInfo(resultsPath()).size(); }
-
-    // A game of `moves` moves standing at the given position, its clock
-    // running for `seconds`.
-    void setUpGame(const char* const rows[board::kRows], int moves, float seconds)
-    {
-        board::Board& b = w().game.board;
-        for (int i = 0; i < board::kPieces; ++i) {
-            bool found = false;
-            for (int r = 0; r < board::kRows && !found; ++r)
-                for (int c = 0; c < board::kCols && !found; ++c)
-                    if (rows[r][c] == '0' + i) {
-                        b.pieceCol[i] = std::uint8_t(c);
-                        b.pieceRow[i] = std::uint8_t(r);
-                        found = true;
-                    }
-        }
-        w().game.takas();
-        w().game.tila();
-        w().game.hist.moveCount = std::int16_t(moves);
-        w().game.hist.historyPos = std::int16_t(moves);
-        w().game.jonoon();
-        w().game.startTime = clock().seconds - seconds;
-        w().Timer1->start();
-        w().cmdTauko->show();
-        w().placeBlocks();
-    }
 
     QColor pixel(int x, int y) { return w().Tulos->canvas().pixelColor(x, y); }
 
@@ -87,7 +52,7 @@ private slots:
         fixtures::writeResults(dataDir(), {fixtures::result("Bertta", 80, 120.0f)});
         openBoard(Wait::Exposed);
         w().playerName = QStringLiteral("Anna");
-        setUpGame(kOneMoveFromTheGoal, 56, 83.4f);
+        standOn(kOneMoveFromTheGoal, 56, 83.4f);
         drag(9, QPoint(0, 60));
 
         QCOMPARE(w().game.hist.moveCount, 57);
@@ -108,8 +73,8 @@ private slots:
         QVERIFY(!w().game.board.boardEnabled);
         QVERIFY(!w().Pohja->isEnabled());
         QVERIFY(w().cmdTauko->isHidden());
-        QVERIFY(w().Timer4->isActive());
-        QCOMPARE(w().animPieces, QStringLiteral("9"));
+        QVERIFY(animator().Timer4->isActive());
+        QCOMPARE(animator().animPieces, QStringLiteral("9"));
         QCOMPARE(w().demoStep, 18);
         QVERIFY(w().Tulos->isHidden());
 
@@ -146,9 +111,9 @@ private slots:
             newWindow();
             openBoard(Wait::Exposed);
             w().playerName = QStringLiteral("Anna");
-            setUpGame(kOneMoveFromTheGoal, 56, seconds[k]);
+            standOn(kOneMoveFromTheGoal, 56, seconds[k]);
             drag(9, QPoint(0, 60));
-            QVERIFY(w().exitGlideRunning());
+            QVERIFY(exitGlideRunning());
             panels[k] = w().Tulos->canvas();
         }
         QCOMPARE(panels[0], panels[1]);
@@ -192,9 +157,9 @@ private slots:
         QCOMPARE(rightEdge(), QList<QColor>(panel.innerHeight(), QColor(Qt::white)));
 
         w().cmdOK_Click();
-        setUpGame(kOneMoveFromTheGoal, 56, 83.4f);
+        standOn(kOneMoveFromTheGoal, 56, 83.4f);
         drag(9, QPoint(0, 60));
-        QVERIFY(w().exitGlideRunning());
+        QVERIFY(exitGlideRunning());
         // Only the gradient at the right edge: no letter reaches it.
         QList<QColor> gradient;
         for (int y = 0; y < panel.innerHeight(); ++y)
@@ -218,9 +183,9 @@ private slots:
         QFETCH(QString, command);
         openBoard(Wait::Exposed);
         w().playerName = QStringLiteral("Anna");
-        setUpGame(kOneMoveFromTheGoal, 56, 83.4f);
+        standOn(kOneMoveFromTheGoal, 56, 83.4f);
         drag(9, QPoint(0, 60));
-        QVERIFY(w().exitGlideRunning());
+        QVERIFY(exitGlideRunning());
 
         if (command == "UUSI")
             w().cmdUusi_Click();
@@ -235,14 +200,14 @@ private slots:
         else
             w().mnuSA->trigger();
 
-        QVERIFY(w().exitGlideRunning());
+        QVERIFY(exitGlideRunning());
         QVERIFY(!w().game.board.boardEnabled);
         QCOMPARE(w().game.hist.moveCount, 57);
         QVERIFY(w().Tulos->isHidden());
         QVERIFY(w().cboNimi->isHidden());
         QVERIFY(sp_->dialogs.shown.isEmpty());
-        while (w().Timer4->isActive())
-            w().Timer4_Timer();
+        while (animator().Timer4->isActive())
+            animator().Timer4_Timer();
         QCOMPARE(w().panelMode, 2);
         QVERIFY(!w().Tulos->isHidden());
         QCOMPARE(pixel(w().Tulos->innerWidth() - 1, 0), QColor(60, 80, 255));
@@ -255,7 +220,7 @@ private slots:
     {
         openBoard(Wait::Exposed);
         w().playerName = QStringLiteral("Anna");
-        setUpGame(kOneMoveFromTheGoal, 56, 83.4f);
+        standOn(kOneMoveFromTheGoal, 56, 83.4f);
         QVERIFY(QFile::remove(resultsPath()));
         QVERIFY(QDir(dataDir()).mkdir(QStringLiteral("Tulos.dat")));  // a folder in the file's place
         drag(9, QPoint(0, 60));
@@ -264,11 +229,11 @@ private slots:
         QVERIFY(!w().game.board.boardEnabled);
         QVERIFY(!w().Timer1->isActive());
         QCOMPARE(w().game.pauseTime, 5065.0f);
-        QVERIFY(w().exitGlideRunning());
+        QVERIFY(exitGlideRunning());
         QVERIFY(sp_->dialogs.shown.isEmpty());  // nothing stops the glide
 
-        while (w().Timer4->isActive())
-            w().Timer4_Timer();
+        while (animator().Timer4->isActive())
+            animator().Timer4_Timer();
         QCOMPARE(w().panelMode, 2);
         QVERIFY(!w().Tulos->isHidden());
         QCOMPARE(pixel(w().Tulos->innerWidth() - 1, 0), QColor(60, 80, 255));

@@ -156,10 +156,12 @@ private slots:
         QFETCH(int, moves);
         QFETCH(bool, won);
         openBoard(Wait::Active);
-        play(moves);
         if (won) {
-            w().game.pauseTime = 5065.0f;
-            w().startExitGlide();
+            standOn(kOneMoveFromTheGoal, moves - 1, 83.4f);
+            drag(9, QPoint(0, 60));
+            QVERIFY(exitGlideRunning());
+        } else {
+            play(moves);
         }
         w().close();
         QVERIFY(!w().isVisible());

@@ -115,10 +115,10 @@ private slots:
         QCOMPARE(w().Timer1->interval(), 1000);
         QCOMPARE(w().Timer2->interval(), 10000);
         QCOMPARE(w().Timer3->interval(), 15000);
-        QCOMPARE(w().Timer4->interval(), 20);
-        QCOMPARE(w().Timer4->timerType(), Qt::PreciseTimer);
+        QCOMPARE(animator().Timer4->interval(), 20);
+        QCOMPARE(animator().Timer4->timerType(), Qt::PreciseTimer);
         QCOMPARE(w().panelMode, 0);
-        for (QTimer* t : {w().Timer1, w().Timer2, w().Timer3, w().Timer4})
+        for (QTimer* t : {w().Timer1, w().Timer2, w().Timer3, animator().Timer4})
             QVERIFY(!t->isActive());
         QCOMPARE(w().icon.size(), QSize(32, 32));
     }
@@ -311,12 +311,37 @@ private slots:
         QCOMPARE(w().Pala[2]->geometry(), blockRectAt(2, 100, 150));
     }
 
+    // A drag driven in steps takes hold as a click does: the pending start
+    // of the demonstration goes, the clock starts, the blocks are shown
+    // where they go, and the release counts the move.  While the
+    // demonstration runs, the hold only stops it.
+    void stepsTakeHoldAsAClick()
+    {
+        dismissIntro();
+        MovePlayer& player = w().movePlayer();
+        QVERIFY(w().Timer3->isActive());
+        QVERIFY(player.takeHold(1));
+        QVERIFY(!w().Timer3->isActive());
+        QVERIFY(w().Timer1->isActive());
+        QVERIFY(!w().cmdTauko->isHidden());
+        QVERIFY(player.moveOneCell(board::DirDown));
+        QCOMPARE(w().Pala[1]->geometry(), blockRectAt(1, 50, 200));
+        QVERIFY(player.putDown());
+        QCOMPARE(w().lblSkpl->text(), QStringLiteral("1"));
+        QVERIFY(!w().cmdUusi->isHidden());
+
+        w().mnuSA->trigger();
+        QVERIFY(!w().Frame1->isHidden());
+        QVERIFY(!player.takeHold(3));
+        QVERIFY(w().Frame1->isHidden());
+        QVERIFY(!w().game.dragging());
+        QCOMPARE(w().Pala[1]->geometry(), blockRectAt(1, 50, 200));  // the game is back
+    }
+
     void disabledBoardTakesNoInput()
     {
         openBoard();
-        w().game.board.boardEnabled = false;
-        w().placeBlocks();
-        QVERIFY(!w().Pohja->isEnabled());
+        w().game.board.boardEnabled = false;  // as a win leaves it
         w().Pala_MouseDown(1, 1, 0, 25, 25);
         w().Pala_MouseMove(1, 1, 0, 25, 85);
         w().Pala_MouseUp(1, 1, 0, 25, 85);

@@ -10,10 +10,13 @@
 #include <QtTest>
 
 #include <QDir>
+#include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "board/game.h"
+#include "board/layout.h"
 #include "records/savedgame.h"
 #include "shell/drawing.h"
 #include "shell/fonts.h"
@@ -22,6 +25,9 @@
 #include "shell/messagepanel.h"
 #include "shell/platform/scripted.h"
 #include "shell/widgets.h"
+
+// One move from the goal: the big block comes down into rows 3-4.
+inline const char* const kOneMoveFromTheGoal[board::kRows] = {"5886", "5016", "4997", "4997", "2..3"};
 
 class WindowFixture {
 protected:
@@ -100,6 +106,42 @@ protected:
     {
         for (int k = 0; k < n; ++k)
             drag(1, QPoint(0, k % 2 == 0 ? 60 : -60));
+    }
+
+    // The block animator beside the window, which owns Timer4.
+    shell::BlockAnimator& animator() { return w().animator(); }
+
+    // The demonstration runs: its frame is up, or a step of its script is
+    // due.
+    bool demoRunning() { return !w().Frame1->isHidden() || (w().demoStep >= 1 && w().demoStep <= 17); }
+
+    // The won game's big block gliding out through the gate: the animator
+    // runs, and the reset after the win (step 18) follows it.
+    bool exitGlideRunning() { return animator().running() && w().demoStep == 18; }
+
+    // A game of `moves` moves standing on `rows` (five rows of block digits,
+    // '.' for empty), its clock running for `seconds`, put on the board as a
+    // continued game is: the design's start, then the position for every move.
+    void standOn(const char* const rows[board::kRows], int moves, float seconds)
+    {
+        board::Board b;
+        board::readStartLayout(b);
+        const board::PositionCode start = board::encode(b);
+        std::array<bool, board::kPieces> seen{};
+        for (int r = 0; r < board::kRows; ++r)
+            for (int c = 0; c < board::kCols; ++c) {
+                const int i = rows[r][c] - '0';
+                if (i < 0 || i >= board::kPieces || std::exchange(seen[i], true))
+                    continue;
+                b.pieceCol[i] = std::uint8_t(c);
+                b.pieceRow[i] = std::uint8_t(r);
+            }
+        std::vector<board::PositionCode> history(std::size_t(moves) + 1, board::encode(b));
+        history[0] = start;
+        w().replaceGame({.history = history,
+                         .startTime = clock().seconds - seconds,
+                         .clockShown = true,
+                         .taukoShown = true});
     }
 
     // A saved game of `name` in the data folder, as the game writes it: the
