@@ -262,7 +262,7 @@ Solver::Hint Solver::hint(const Layout& at)
         }
         if (left != h.drags - 1)
             return;
-        if (!chosen || m.gesture.length < h.next.gesture.length) {
+        if (!chosen || m.gesture.plainerThan(h.next.gesture)) {
             h.next = m;
             chosen = true;
         }

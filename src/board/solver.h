@@ -38,8 +38,9 @@ public:
         int drags = kNoWin;  // least drags to a win from the position asked about
         DragMove next;       // the first of them (when drags > 0)
     };
-    // The next drag of a shortest way to a win; of the drags that keep to
-    // one, the one with the fewest pointer events.
+    // The next drag of a shortest way to a win: of the drags that keep to
+    // one, a straight pull, else a corner turn, else any other, and of those
+    // the one with the fewest pointer points.
     Hint hint(const Layout& at);
 
     // The size of the table kept between questions.
