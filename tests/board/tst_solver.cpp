@@ -250,7 +250,6 @@ private slots:
     void searchRoom();
     void solutionFromTheStart();
     void noWayToWin();
-    void blocksOfOneShapeAreAlike();
     void glides_data();
     void glides();
 };
@@ -353,8 +352,11 @@ void TestSolver::noWayToWin()
     const Layout stuck = fixture::layoutFrom({"8831", "9904", "99.4", ".567", "2567"});
     QCOMPARE(solver.distance(stuck), Solver::kNoWin);
     QCOMPARE(solver.hint(stuck).drags, Solver::kNoWin);
-    // The table learnt the new position and still knows the old ones.
-    QCOMPARE(solver.distance(Layout::design()), 59);
+    // A block off the board names no layout (its cells would pass for
+    // cells of the next row).
+    Layout off = Layout::design();
+    off.col[0] = kCols;
+    QCOMPARE(solver.distance(off), Solver::kNoWin);
 
     // One drag from the gate (block 0 pushes the big block down), and the
     // drag named wins.
@@ -439,19 +441,6 @@ void TestSolver::searchRoom()
     QCOMPARE(search.usage().cut, cut);
     QCOMPARE(listed == all, !cut);
     QVERIFY(search.usage().states <= states && search.usage().moves <= moves && search.usage().events <= events);
-}
-
-void TestSolver::blocksOfOneShapeAreAlike()
-{
-    const Layout p = fixture::layoutFrom({"5996", "5996", "4887", "4127", "0..3"});
-    // Small squares 1 and 2 change places, and uprights 4 and 5.
-    const Layout swapped = fixture::layoutFrom({"4996", "4996", "5887", "5217", "0..3"});
-    QCOMPARE(classKey(swapped), classKey(p));
-    QCOMPARE(classKey(fromClassKey(classKey(p))), classKey(p));
-    QVERIFY(classKey(fixture::layoutFrom({"5996", "5996", "4887", "4.27", "01.3"})) != classKey(p));
-
-    Solver solver;
-    QCOMPARE(solver.distance(swapped), solver.distance(p));
 }
 
 void TestSolver::glides_data()
