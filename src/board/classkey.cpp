@@ -72,4 +72,16 @@ Layout fromClassKey(ClassKey key)
     return p;
 }
 
+Layout renumbered(const Layout& p, const std::array<int, 4>& small, const std::array<int, 4>& upright)
+{
+    Layout q = p;
+    for (int k = 0; k < 4; ++k) {
+        q.col[small[k]] = p.col[k];
+        q.row[small[k]] = p.row[k];
+        q.col[4 + upright[k]] = p.col[4 + k];
+        q.row[4 + upright[k]] = p.row[4 + k];
+    }
+    return q;
+}
+
 }  // namespace board

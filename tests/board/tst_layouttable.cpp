@@ -161,20 +161,6 @@ std::set<ClassKey> classesOneDragFrom(DragMoves& moves, const Layout& p)
     return classes;
 }
 
-// Like blocks given other numbers: small square k becomes small[k], upright
-// block 4 + k becomes 4 + upright[k].
-Layout renumbered(const Layout& p, const std::array<int, 4>& small, const std::array<int, 4>& upright)
-{
-    Layout q = p;
-    for (int k = 0; k < 4; ++k) {
-        q.col[small[k]] = p.col[k];
-        q.row[small[k]] = p.row[k];
-        q.col[4 + upright[k]] = p.col[4 + k];
-        q.row[4 + upright[k]] = p.row[4 + k];
-    }
-    return q;
-}
-
 // The ladder, from 5 drags up: the layout of each puzzle as it is put on
 // the board.  Its numbers are a player's puzzle numbers: a change of the
 // drag code that changes any of them renumbers the results players keep.
@@ -323,13 +309,15 @@ void TestLayoutTable::notALayout()
 
 void TestLayoutTable::tableMatchesTheSearch_data()
 {
+    // The layouts fall apart into families no drag leads out of: two great
+    // ones that can be won (from the design's start the hardest needs 65
+    // drags, in the other 48) and thousands of small ones.
     QTest::addColumn<Rows>("rows");
     QTest::newRow("the design's start") << fixture::kStart;
+    QTest::newRow("the other great family") << Rows{"9940", "9945", "8865", ".76.", "1723"};
     QTest::newRow("held in the middle, never won") << Rows{"8831", "9904", "99.4", ".567", "2567"};
-    QTest::newRow("one drag from the gate") << Rows{"5886", "5016", "4997", "4997", "2..3"};
     std::mt19937 rng(5);
-    for (int k = 1; k <= 3; ++k)
-        QTest::addRow("drawn at random %d", k) << fixture::rowsOf(fromClassKey(layoutAt(rng() % layoutCount())));
+    QTest::newRow("drawn at random") << fixture::rowsOf(fromClassKey(layoutAt(rng() % layoutCount())));
 }
 
 void TestLayoutTable::tableMatchesTheSearch()

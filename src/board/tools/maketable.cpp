@@ -55,21 +55,11 @@ std::array<Order, 24> ordersOfFour()
     return all;
 }
 
-// Small square k of the layout becomes number small[k], upright block 4 + k
-// number 4 + upright[k].
-Layout renumbered(const Layout& p, int order)
+// The layout under the order numbered `order`.
+Layout inOrder(const Layout& p, int order)
 {
     static const std::array<Order, 24> orders = ordersOfFour();
-    const Order& small = orders[order % 24];
-    const Order& upright = orders[order / 24];
-    Layout q = p;
-    for (int k = 0; k < 4; ++k) {
-        q.col[small[k]] = p.col[k];
-        q.row[small[k]] = p.row[k];
-        q.col[4 + upright[k]] = p.col[4 + k];
-        q.row[4 + upright[k]] = p.row[4 + k];
-    }
-    return q;
+    return board::renumbered(p, orders[order % 24], orders[order / 24]);
 }
 
 std::string shown(const Layout& p)
@@ -154,7 +144,7 @@ void findDrags(std::atomic<std::uint32_t>& next, Found& found, std::mutex& peakL
             peak.moves = std::max(peak.moves, moves.usage().moves);
             peak.events = std::max(peak.events, moves.usage().events);
             for (int k = 0; k < kOtherOrders; ++k) {
-                const Layout q = renumbered(p, 1 + static_cast<int>((kOtherOrders * i + k) % (kOrders - 1)));
+                const Layout q = inOrder(p, 1 + static_cast<int>((kOtherOrders * i + k) % (kOrders - 1)));
                 if (!dragsFrom(moves, q, other, found))
                     continue;
                 const bool same = std::equal(drags.begin(), drags.end(), other.begin(), other.end(),
