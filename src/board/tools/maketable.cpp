@@ -20,9 +20,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <map>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -82,22 +79,30 @@ struct Drag {
     Gesture::Kind kind;
 };
 
-struct Found {
-    std::vector<std::vector<Drag>> drags;  // per class
+// What one thread found besides the drags: the most room a move search
+// needed, and what does not hold.
+struct Findings {
     DragMoves::Usage peak;
     std::vector<std::string> failures;
-    std::mutex failuresLock;
 
-    void fail(const std::string& what)
+    void fail(const std::string& what) { failures.push_back(what); }
+    void merge(const Findings& other)
     {
-        const std::lock_guard<std::mutex> hold(failuresLock);
-        failures.push_back(what);
+        peak.states = std::max(peak.states, other.peak.states);
+        peak.moves = std::max(peak.moves, other.peak.moves);
+        peak.events = std::max(peak.events, other.peak.events);
+        failures.insert(failures.end(), other.failures.begin(), other.failures.end());
     }
+};
+
+struct Found {
+    std::vector<std::vector<Drag>> drags;  // per class
+    Findings findings;
 };
 
 // The classes one drag from `p`, ascending; false when a move search ran
 // out of room or a drag led off the index.
-bool dragsFrom(DragMoves& moves, const Layout& p, std::vector<Drag>& out, Found& found)
+bool dragsFrom(DragMoves& moves, const Layout& p, std::vector<Drag>& out, Findings& found)
 {
     out.clear();
     bool sound = true;
@@ -127,22 +132,22 @@ bool dragsFrom(DragMoves& moves, const Layout& p, std::vector<Drag>& out, Found&
     return sound;
 }
 
-void findDrags(std::atomic<std::uint32_t>& next, Found& found, std::mutex& peakLock)
+// Takes runs of classes not yet taken until none are left.
+void findDrags(std::atomic<std::uint32_t>& next, std::vector<std::vector<Drag>>& all, Findings& found)
 {
     constexpr std::uint32_t kChunk = 512;
     const std::uint32_t n = layoutCount();
     DragMoves moves;
-    DragMoves::Usage peak;
     std::vector<Drag> other;
     for (std::uint32_t begin = next.fetch_add(kChunk); begin < n; begin = next.fetch_add(kChunk)) {
         for (std::uint32_t i = begin; i < std::min(n, begin + kChunk); ++i) {
             const Layout p = fromClassKey(layoutAt(i));
-            std::vector<Drag>& drags = found.drags[i];
+            std::vector<Drag>& drags = all[i];
             if (!dragsFrom(moves, p, drags, found))
                 continue;
-            peak.states = std::max(peak.states, moves.usage().states);
-            peak.moves = std::max(peak.moves, moves.usage().moves);
-            peak.events = std::max(peak.events, moves.usage().events);
+            found.peak.states = std::max(found.peak.states, moves.usage().states);
+            found.peak.moves = std::max(found.peak.moves, moves.usage().moves);
+            found.peak.events = std::max(found.peak.events, moves.usage().events);
             for (int k = 0; k < kOtherOrders; ++k) {
                 const Layout q = inOrder(p, 1 + static_cast<int>((kOtherOrders * i + k) % (kOrders - 1)));
                 if (!dragsFrom(moves, q, other, found))
@@ -154,10 +159,6 @@ void findDrags(std::atomic<std::uint32_t>& next, Found& found, std::mutex& peakL
             }
         }
     }
-    const std::lock_guard<std::mutex> hold(peakLock);
-    found.peak.states = std::max(found.peak.states, peak.states);
-    found.peak.moves = std::max(found.peak.moves, peak.moves);
-    found.peak.events = std::max(found.peak.events, peak.events);
 }
 
 struct Table {
@@ -259,7 +260,7 @@ Gesture::Kind plainestWay(const Found& found, const Table& t, std::uint32_t i)
 void report(const Found& found, const Table& t, double seconds)
 {
     const std::uint32_t n = layoutCount();
-    std::map<int, std::array<int, 2>> byCount;  // least drags -> layouts, summits
+    std::vector<std::array<int, 2>> byCount(tableentry::kMostDrags + 1);  // least drags -> layouts, summits
     int winnable = 0;
     int won = 0;
     // By the plainest gesture of a shortest way: over every layout that can
@@ -287,46 +288,45 @@ void report(const Found& found, const Table& t, double seconds)
     }
     std::printf("layouts: %u, of which can be won: %d (%d with the big block at the gate already)\n", n, winnable,
                 won);
-    std::printf("largest least number of drags: %d; from the design's start: %d\n", byCount.rbegin()->first,
-                t.least[layoutIndex(classKey(Layout::design()))]);
+    std::printf("largest least number of drags: %d; from the design's start: %d\n",
+                *std::max_element(t.least.begin(), t.least.end()), t.least[layoutIndex(classKey(Layout::design()))]);
     std::printf("the plainest gesture of a shortest way (pull, corner turn, other, jump):\n");
     std::printf("  from the %d layouts a game from the start reaches: %d %d %d %d\n", fromStart,
                 plainestFromStart[0], plainestFromStart[1], plainestFromStart[2], plainestFromStart[3]);
     std::printf("  from all layouts that can be won, the big block not at the gate: %d %d %d %d\n", plainest[0],
                 plainest[1], plainest[2], plainest[3]);
     std::printf("move search at most: %d states (room %d), %d moves (room %d), %d pointer points (room %d)\n",
-                found.peak.states, DragMoves::Limits{}.states, found.peak.moves, DragMoves::Limits{}.moves,
-                found.peak.events, DragMoves::Limits{}.events);
+                found.findings.peak.states, DragMoves::Limits{}.states, found.findings.peak.moves,
+                DragMoves::Limits{}.moves, found.findings.peak.events, DragMoves::Limits{}.events);
     std::printf("least drags: layouts, local summits\n");
-    for (const auto& [count, figures] : byCount)
-        std::printf("%3d: %5d %5d\n", count, figures[0], figures[1]);
+    for (std::size_t count = 1; count < byCount.size(); ++count)
+        if (byCount[count][0] > 0)
+            std::printf("%3zu: %5d %5d\n", count, byCount[count][0], byCount[count][1]);
     std::printf("table: %u bytes; worked out in %.2f s\n", n, seconds);
 }
 
 bool write(const char* path, const Table& t)
 {
+    // Written aside and renamed, so that a failed run leaves no table behind.
     const std::string temporary = std::string(path) + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << "// Written by tolva_maketable when the game is built: the table of every layout.\n"
-               "#include <cstdint>\n\n"
-               "namespace board::generated {\n"
-            << "extern const std::uint32_t kLayoutTableSize = " << t.least.size() << ";\n"
-            << "extern const unsigned char kLayoutTable[] =\n\"";
-        // A string literal compiles far faster than an array of numbers.
-        for (std::size_t i = 0; i < t.least.size(); ++i) {
-            const unsigned byte = static_cast<unsigned>(t.least[i]) | (t.summit[i] ? tableentry::kSummit : 0u);
-            char octal[5];
-            std::snprintf(octal, sizeof octal, "\\%03o", byte);
-            out << octal;
-            if (i % 32 == 31)
-                out << "\"\n\"";
-        }
-        out << "\";\n}  // namespace board::generated\n";
-        if (!out.flush())
-            return false;
+    FILE* out = std::fopen(temporary.c_str(), "wb");
+    if (!out)
+        return false;
+    std::fprintf(out,
+                 "// Written by tolva_maketable when the game is built: the table of every layout.\n"
+                 "#include <cstdint>\n\n"
+                 "namespace board::generated {\n"
+                 "extern const std::uint32_t kLayoutTableSize = %zu;\n"
+                 "extern const unsigned char kLayoutTable[] =\n\"",
+                 t.least.size());
+    // A string literal compiles far faster than an array of numbers.
+    for (std::size_t i = 0; i < t.least.size(); ++i) {
+        const unsigned byte = static_cast<unsigned>(t.least[i]) | (t.summit[i] ? tableentry::kSummit : 0u);
+        std::fprintf(out, i % 32 == 31 ? "\\%03o\"\n\"" : "\\%03o", byte);
     }
-    return std::rename(temporary.c_str(), path) == 0;
+    std::fprintf(out, "\";\n}  // namespace board::generated\n");
+    const bool written = std::fclose(out) == 0;
+    return written && std::rename(temporary.c_str(), path) == 0;
 }
 
 }  // namespace
@@ -342,25 +342,27 @@ int main(int argc, char** argv)
     Found found;
     found.drags.resize(n);
     std::atomic<std::uint32_t> next{0};
-    std::mutex peakLock;
-    const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1;
+    std::vector<Findings> helped(std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1);
     std::vector<std::thread> threads;
-    for (unsigned k = 0; k < helpers; ++k)
-        threads.emplace_back([&] { findDrags(next, found, peakLock); });
-    findDrags(next, found, peakLock);
+    for (Findings& f : helped)
+        threads.emplace_back([&] { findDrags(next, found.drags, f); });
+    findDrags(next, found.drags, found.findings);
     for (std::thread& thread : threads)
         thread.join();
+    for (const Findings& f : helped)
+        found.findings.merge(f);
 
     const Table t = leastDrags(found);
     const int most = *std::max_element(t.least.begin(), t.least.end());
     if (most > tableentry::kMostDrags)
-        found.fail("a layout needs " + std::to_string(most) + " drags, more than a table entry holds");
-    if (!found.failures.empty()) {
+        found.findings.fail("a layout needs " + std::to_string(most) + " drags, more than a table entry holds");
+    const std::vector<std::string>& failures = found.findings.failures;
+    if (!failures.empty()) {
         std::fprintf(stderr, "The table of every layout cannot be built:\n");
-        for (std::size_t k = 0; k < found.failures.size() && k < 20; ++k)
-            std::fprintf(stderr, "  %s\n", found.failures[k].c_str());
-        if (found.failures.size() > 20)
-            std::fprintf(stderr, "  ... and %zu more\n", found.failures.size() - 20);
+        for (std::size_t k = 0; k < failures.size() && k < 20; ++k)
+            std::fprintf(stderr, "  %s\n", failures[k].c_str());
+        if (failures.size() > 20)
+            std::fprintf(stderr, "  ... and %zu more\n", failures.size() - 20);
         return 1;
     }
     if (!write(argv[1], t)) {
