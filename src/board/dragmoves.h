@@ -81,8 +81,6 @@ struct DragMove {
     Layout after;
 };
 
-// Finds the moves; keeps a scratch game between calls, so one finder serves
-// a whole search.
 // How much one search for moves may hold: the states of one block's drag,
 // the moves found, the pointer points of one gesture.  A search that would
 // need more drops what does not fit and says so in its usage.  The table of
@@ -100,6 +98,8 @@ struct MoveSearchUsage {
     bool cut = false;  // something did not fit
 };
 
+// Finds the moves; keeps a scratch game between calls, so one finder serves
+// a whole search.
 class DragMoves {
 public:
     using Limits = MoveSearchLimits;

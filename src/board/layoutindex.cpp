@@ -106,7 +106,7 @@ std::uint32_t layoutIndex(ClassKey key)
     const Layout p = fromClassKey(key);
     const int b = p.col[9] + 3 * p.row[9];
     const int l = p.col[8] + 3 * p.row[8];
-    if (b >= kBigPlaces || l >= kLyingPlaces || p.col[9] > 2 || p.col[8] > 2)
+    if (b >= kBigPlaces || l >= kLyingPlaces)
         return kNotALayout;
     std::uint32_t taken = bigCells(b) | lyingCells(l);
     std::uint16_t set = 0;
@@ -135,8 +135,8 @@ std::uint32_t layoutIndex(ClassKey key)
     const std::uint32_t free = ~taken & kAllCells;
     const int a = std::popcount(free & ((1u << std::countr_zero(empty)) - 1));
     const int c = std::popcount(free & ((1u << (31 - std::countl_zero(empty))) - 1));
-    const std::uint32_t index =
-        static_cast<std::uint32_t>(found - t.uprights.begin()) * kSmallChoices + static_cast<std::uint32_t>(emptyPairRank(a, c));
+    const auto ordinal = static_cast<std::uint32_t>(found - t.uprights.begin());
+    const std::uint32_t index = ordinal * kSmallChoices + static_cast<std::uint32_t>(emptyPairRank(a, c));
     // Only the key classKey makes names the class (cells in ascending order).
     return layoutAt(index) == key ? index : kNotALayout;
 }

@@ -32,7 +32,9 @@ std::vector<Puzzle> layoutsIn(DragBand band)
 std::vector<Puzzle> chosen(std::vector<Puzzle> layouts, DragBand band)
 {
     const bool summits = std::any_of(layouts.begin(), layouts.end(), [](const Puzzle& p) { return p.summit; });
-    auto fits = [&](const LayoutEntry& e) { return e.winnable() && band.holds(e.leastDrags) && (e.summit || !summits); };
+    auto fits = [&](const LayoutEntry& e) {
+        return e.winnable() && band.holds(e.leastDrags) && (e.summit || !summits);
+    };
     std::erase_if(layouts, [&](const Puzzle& p) {
         if (summits && !p.summit)
             return true;

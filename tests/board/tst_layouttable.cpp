@@ -328,7 +328,8 @@ void TestLayoutTable::tableMatchesTheSearch()
     for (const Searched& s : searched) {
         const LayoutEntry e = layoutEntry(fromClassKey(s.key));
         const QString where = show(fromClassKey(s.key));
-        QVERIFY2(e.leastDrags == s.least, qPrintable(where + QStringLiteral(": %1, not %2").arg(e.leastDrags).arg(s.least)));
+        QVERIFY2(e.leastDrags == s.least,
+                 qPrintable(where + QStringLiteral(": %1, not %2").arg(e.leastDrags).arg(s.least)));
         QVERIFY2(e.summit == s.summit, qPrintable(where));
     }
 }
