@@ -170,8 +170,11 @@ int main(int argc, char** argv)
     std::printf("table worked out: median %.2f s wall, %.2f s CPU\n", tableTime, tableCpuS);
     std::printf("%zu first hints, each in a fresh process: median %.3f ms; the second hint there %.3f ms\n",
                 firstMs.size(), first, second);
-    std::printf("%d hints on random layouts (%d can be won): median %.3f ms; the drags of the layout alone %.3f ms\n",
-                kHints, winnable, hint, drags);
+    std::vector<double> sorted = hintMs;
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("%d hints on random layouts (%d can be won): median %.3f ms, 99th percentile %.3f ms; the drags of "
+                "the layout alone %.3f ms\n",
+                kHints, winnable, hint, sorted[sorted.size() * 99 / 100], drags);
     std::printf("table %zu bytes in the program, its index %zu bytes at run time\n", layoutTableBytes(),
                 layoutIndexBytes());
 
