@@ -81,7 +81,8 @@ const char* const kIntroLines[] = {
 }  // namespace
 
 frmVipa1::frmVipa1(const Platform& platform_, QWidget* parent)
-    : QMainWindow(parent), game(this), platform(platform_)
+    : QMainWindow(parent), game(this), boxes_(platform_.dialogs, [this] { settleForBox(); }),
+      platform{platform_.clock, boxes_, platform_.help, platform_.dataDir, platform_.dataProblem}
 {
     setObjectName(QStringLiteral("frmVipa1"));
     setWindowTitle(QStringLiteral("Tolvakokeilu"));
@@ -223,6 +224,10 @@ void frmVipa1::buildMenus()
 void frmVipa1::connectHandlers()
 {
     for (BlockWidget* block : Pala) {
+        // A press with no other button held finds every earlier press let
+        // go, whether or not its release reached a block: a drag still
+        // under way has lost its release, and the press begins afresh.
+        connect(block, &BlockWidget::pressAlone, this, &frmVipa1::endDragUnderWay);
         connect(block, &BlockWidget::mouseDown, this, &frmVipa1::Pala_MouseDown);
         connect(block, &BlockWidget::mouseMove, this, &frmVipa1::Pala_MouseMove);
         connect(block, &BlockWidget::mouseUp, this, &frmVipa1::Pala_MouseUp);
@@ -340,6 +345,10 @@ void frmVipa1::resizeEvent(QResizeEvent* event)
 void frmVipa1::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    // Another window has the mouse now: the release of a drag under way
+    // goes there.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        endDragUnderWay();
     // Minimizing and restoring change no size here, but count as a resize.
     if (event->type() == QEvent::WindowStateChange) {
         const auto* change = static_cast<QWindowStateChangeEvent*>(event);
@@ -503,16 +512,35 @@ void frmVipa1::replaceGame(const NewGame& next)
 void frmVipa1::endWhatIsUnderWay()
 {
     hints_->stop();
-    moves_->cancel();
+    endDragUnderWay();
     animator_->stop();
+}
+
+void frmVipa1::endDragUnderWay()
+{
+    demoPressSwallowed_ = false;
+    if (game.dragging() && !moves_->playing())
+        moves_->cancel();
+}
+
+void frmVipa1::settleForBox()
+{
+    if (hints_)
+        hints_->settle();
+    endDragUnderWay();
+}
+
+std::vector<board::PositionCode> frmVipa1::recordedMoves() const
+{
+    const board::History& h = game.hist;
+    return {h.entries.begin(), h.entries.begin() + h.moveCount + 1};
 }
 
 NewGame frmVipa1::gameAsItStands()
 {
-    const board::History& h = game.hist;
     return {.start = game.home(),
-            .history = {h.entries.begin(), h.entries.begin() + h.moveCount + 1},
-            .shown = h.historyPos,
+            .history = recordedMoves(),
+            .shown = game.hist.historyPos,
             .startTime = game.startTime,
             .baseTime = game.baseTime,
             .pauseTime = game.pauseTime,
