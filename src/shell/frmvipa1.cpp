@@ -409,6 +409,9 @@ void frmVipa1::grab(int index, int button, float x, float y)
     // pointer), so the press names its own block first.
     game.mouseMove(index, 0, x, y);
     game.mouseDown(x, y, button);
+    // The game on the board is played on: the saved-games list goes, as Esc
+    // takes it away.
+    List1->hide();
     // The notes that wait for play go at the first grab.  The clock's start
     // hides them in a new game; a continued or just saved game's clock runs.
     if (lblOhje->text() == QLatin1String("Voit aloittaa") || lblOhje->text() == QLatin1String("Peli tallennettu"))
@@ -444,6 +447,8 @@ void frmVipa1::Pala_KeyDown(int Index, int KeyCode, int)
     if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
         return;
     hints_->hideCount();
+    if (KeyCode >= board::KeyLeft && KeyCode <= board::KeyDown)
+        List1->hide();  // stepping through the game on the board, as a grab does
     game.keyDown(KeyCode);  // F1 comes back as helpRequested
     placeBlocks();
 }

@@ -340,6 +340,9 @@ private:
     QString fillSavedList();
     // A click on an entry, or a key moving the selection, chooses it.
     void connectSavedList();
+    // The moves of the game on the board when "Avaa" opened the list: moves
+    // made since are asked about again before an entry replaces the game.
+    std::vector<board::PositionCode> movesUnderList_;
 
     // ---- Results -------------------------------------------------------------------
     // Appends the won game's result to the results file; the message of a

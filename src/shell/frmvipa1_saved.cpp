@@ -192,6 +192,7 @@ void frmVipa1::mnuAvaa_Click()
     if (!message.isEmpty())
         platform.dialogs.ok(message);
     if (List1->count() > 0) {
+        movesUnderList_ = recordedMoves();
         List1->show();
         List1->setFocus();
     } else {
@@ -213,6 +214,12 @@ void frmVipa1::List1_Click()
         platform.dialogs.ok(read.error);
         return;
     }
+    // Moves made since the list opened (a drag under way then has ended
+    // since) were not asked about: they are now.  The chosen game has been
+    // read already, so a save that moves the player's games along, or
+    // writes over the oldest, does not change what is continued.
+    if (recordedMoves() != movesUnderList_ && !mayReplaceGame())
+        return;
     savedRecord = read.record;
     jatko();
 }

@@ -358,9 +358,11 @@ private slots:
         openBoard(Wait::Active);
         w().playerName = QStringLiteral("Anna");
         w().module.password = "abc";
+        play(20);  // a grab would take the list away: the moves come first
+        sp_->dialogs.answers = {Answer::No};  // "Tallennatko siirrot?"
         w().mnuAvaa->trigger();
         QCOMPARE(w().List1->count(), 11);
-        play(20);
+        sp_->dialogs.shown.clear();
         w().mnuSave->trigger();
         QVERIFY(sp_->dialogs.shown.isEmpty());
 
