@@ -340,6 +340,10 @@ private:
     QString fillSavedList();
     // A click on an entry, or a key moving the selection, chooses it.
     void connectSavedList();
+    // The game on the board has moves worth the question "Tallennatko
+    // siirrot?": six or more, not all saved, and not a game already won
+    // (its big block out through the gate, the reset still to come).
+    bool movesToKeep() const;
     // The moves of the game on the board when "Avaa" opened the list: moves
     // made since are asked about again before an entry replaces the game.
     std::vector<board::PositionCode> movesUnderList_;
