@@ -199,6 +199,8 @@ void frmVipa1::buildRooms()
     animator_ = std::make_unique<BlockAnimator>(game.board, [this] { placeBlocks(); });
     moves_ = std::make_unique<MovePlayer>(game, *animator_, static_cast<MoveHost&>(*this));
     hints_ = std::make_unique<HintController>(game, *moves_, static_cast<HintHost&>(*this), Pohja);
+    puzzle_ = std::make_unique<PuzzleGame>();
+    connect(puzzle_.get(), &PuzzleGame::titleChanged, this, &QWidget::setWindowTitle);
 }
 
 void frmVipa1::buildMenus()
@@ -214,6 +216,7 @@ void frmVipa1::buildMenus()
     mnuShow = menuBar()->addMenu(QStringLiteral("Näytä"));
     mnuTT = mnuShow->addAction(QStringLiteral("Top Ten"));
     mnuOT = mnuShow->addAction(QStringLiteral("Omat tulokset"));
+    buildPuzzleMenu();
 
     mnuOhje = menuBar()->addMenu(QStringLiteral("Ohje"));
     mnuHTM = mnuOhje->addAction(QStringLiteral("HTML-ohje"));

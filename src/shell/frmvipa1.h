@@ -16,9 +16,11 @@
 //   frmvipa1_saved.cpp    saved games and closing
 //   frmvipa1_results.cpp  win scoring, Top Ten, own results
 //   frmvipa1_hints.cpp    the Help menu's hints, and what the rooms ask of the window
+//   frmvipa1_puzzles.cpp  the puzzles: the chooser, and a chosen puzzle on the board
 //
 // Beside the form, in rooms of their own: the block animator with Timer4,
-// the move player, the hints and the message boxes.
+// the move player, the hints, the message boxes, the puzzle on the board
+// and the puzzle chooser.
 
 #include <QAction>
 #include <QGroupBox>
@@ -42,6 +44,7 @@
 #include "shell/hintcontroller.h"
 #include "shell/moveplayer.h"
 #include "shell/platform/platform.h"
+#include "shell/puzzlegame.h"
 #include "shell/windowboxes.h"
 
 class QLabel;
@@ -55,6 +58,7 @@ class HelpWindow;
 class MessagePanel;
 class NameBox;
 class PictureBox;
+class PuzzleChooser;
 class frmSplash;
 
 // A game as replaceGame puts it on the board.  The default is a new game of
@@ -123,6 +127,7 @@ public:
     QMenu* mnuShow;
     QAction* mnuTT;
     QAction* mnuOT;
+    QAction* mnuTehtavat;                // the puzzle chooser, in the Show menu
     QMenu* mnuOhje;
     QAction* mnuHTM;
     QAction* mnuSA;
@@ -143,6 +148,10 @@ public:
     MovePlayer& movePlayer() { return *moves_; }
     // Vihje and Ratkaise (hintcontroller.h).
     HintController& hints() { return *hints_; }
+    // Which puzzle is on the board: its start, title, win and record (puzzlegame.h).
+    PuzzleGame& puzzle() { return *puzzle_; }
+    // The puzzle chooser, made at its first showing (none before).
+    PuzzleChooser* puzzleChooser() { return chooser_; }
     // The help window, made at its first showing.
     std::unique_ptr<HelpWindow> helpWindow;
 
@@ -214,6 +223,10 @@ public:
     void points() override;  // the big block stands in front of the gate
     void mnuTT_Click();
     void mnuOT_Click();
+
+    // ---- Puzzles (frmvipa1_puzzles.cpp) ----------------------------------------
+    // "Tehtävät…": the chooser, the puzzle on the board selected.
+    void mnuTehtavat_Click();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -362,6 +375,16 @@ private:
     // Vihje and Ratkaise in the Help menu; every command finds the game settled.
     void buildHintMenu();
 
+    // ---- Puzzles (frmvipa1_puzzles.cpp) --------------------------------------------
+    void buildPuzzleMenu();
+    // The chooser comes up with `selected` selected.
+    void openPuzzleChooser(const PuzzleChoice& selected);
+    // The chosen puzzle replaces the game on the board, after the question
+    // about unsaved moves.
+    void playPuzzle(const PuzzleChoice& choice);
+    // The first position of a continued game: which puzzle it is.
+    board::Layout continuedStart(const board::PositionCode& first);
+
     // ---- board::GameHost -----------------------------------------------------------
     float now() override;
     void clockStarted() override;
@@ -382,6 +405,8 @@ private:
     std::unique_ptr<BlockAnimator> animator_;
     std::unique_ptr<MovePlayer> moves_;
     std::unique_ptr<HintController> hints_;
+    std::unique_ptr<PuzzleGame> puzzle_;
+    PuzzleChooser* chooser_ = nullptr;   // a child window, made when first wanted
 };
 
 }  // namespace shell
