@@ -318,6 +318,21 @@ private slots:
         QCOMPARE(w().windowTitle(), ladderTitle(2));
     }
 
+    // The demonstration plays on the game's own start and gives the puzzle back.
+    void demonstrationGivesItBack()
+    {
+        openBoard(Wait::Active);
+        playRow(8);
+        w().mnuSA->trigger();
+        QCOMPARE(onTheBoard(), board::Layout::design());
+        QCOMPARE(w().windowTitle(), ladderTitle(7));
+        w().Frame1_Click();
+        QCOMPARE(onTheBoard(), ladder()[7].layout());
+        QCOMPARE(w().game.home(), ladder()[7].layout());
+        w().cmdUusi->click();
+        QCOMPARE(onTheBoard(), ladder()[7].layout());
+    }
+
     // The panel of a puzzle's win: what the game's own result is drawn with,
     // inside the panel.
     void winPanel()
