@@ -31,6 +31,7 @@
 #include "shell/messagepanel.h"
 #include "shell/platform/scripted.h"
 #include "shell/puzzlechooser.h"
+#include "benchdata.h"
 
 using namespace shell;
 
@@ -41,23 +42,6 @@ constexpr int kRuns = 7;
 constexpr int kPlayers = 1000;
 constexpr int kLayouts = 30;
 constexpr double kBoundMs = 100.0;
-
-QString playerName(int p)
-{
-    static const char* first[] = {"Anna", "Ville", "Liisa", "Matti", "Aino", "Pekka", "Märta", "Ossi"};
-    return QStringLiteral("%1 %2").arg(QString::fromUtf8(first[p % 8])).arg(p);
-}
-
-// A cheap deterministic mix for the data (not the game's generator).
-std::uint32_t noise(std::uint32_t x)
-{
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
 
 // Every player has won 30 layouts, half of them puzzles of the ladder.
 void makeFiles(const QString& dataDir)

@@ -466,15 +466,20 @@ void frmVipa1::Pala_KeyUp(int Index, int, int)
 
 void frmVipa1::cmdUusi_Click()
 {
+    if (!mayStartNewGame())
+        return;
+    replaceGame({.start = game.home()});
+}
+
+bool frmVipa1::mayStartNewGame()
+{
     if (exitGlideRunning())
-        return;  // the reset after the win would undo it
+        return false;  // the reset after the win would undo it
     // The new game is the player's: a demonstration gliding over the board
     // ends, and gives back the game it held aside, to be asked about.
     if (demoRunning())
         Frame1_Click();
-    if (!mayReplaceGame())
-        return;
-    replaceGame({.start = game.home()});
+    return mayReplaceGame();
 }
 
 // ---- One start for every game ------------------------------------------------

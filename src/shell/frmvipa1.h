@@ -348,6 +348,10 @@ private:
     // worth keeping.  True when it may go: nothing to ask, saved, or No.
     // False for Cancel, and for a save that failed, so the game is not lost.
     bool mayReplaceGame();
+    // Before the player's own new game (UUSI, a puzzle): not while the won
+    // game's big block leaves; a demonstration ends and gives back the game
+    // it held aside; then mayReplaceGame.
+    bool mayStartNewGame();
     // Fills List1 with the player's saved games; the message when it has
     // none to show, or of a failure.
     QString fillSavedList();

@@ -33,13 +33,7 @@ void frmVipa1::openPuzzleChooser(const PuzzleChoice& selected)
 
 void frmVipa1::playPuzzle(const PuzzleChoice& choice)
 {
-    if (exitGlideRunning())
-        return;  // the reset after the win would undo it
-    // The new game is the player's: a demonstration gliding over the board
-    // ends, and gives back the game it held aside, to be asked about.
-    if (demoRunning())
-        Frame1_Click();
-    if (!mayReplaceGame())
+    if (!mayStartNewGame())
         return;
     const std::optional<board::Layout> start = puzzle_->choose(choice);
     if (!start)

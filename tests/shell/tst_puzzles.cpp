@@ -61,17 +61,6 @@ class tst_puzzles : public QObject, WindowFixture {
         return *c;
     }
 
-    void login(const QString& name, const QString& password)
-    {
-        w().cboNimi->show();
-        w().cboNimi->setFocus();
-        w().cboNimi->setEditText(QString());
-        QTest::keyClicks(w().cboNimi, name);
-        QTest::keyClick(w().cboNimi, Qt::Key_Return);
-        QTest::keyClicks(w().txtNimi, password);
-        QTest::keyClick(w().txtNimi, Qt::Key_Return);
-    }
-
     // Ctrl+T: the chooser comes up.
     void openChooser()
     {
