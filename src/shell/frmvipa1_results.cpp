@@ -37,6 +37,7 @@ void drawWinPanel(MessagePanel& panel, const QString& playerName, int moves, flo
 {
     const int width = panel.innerWidth();
     const int height = panel.innerHeight();
+    panel.clearText();
     for (int y = 0; y <= height; ++y) {
         const QColor colour(rounded(60 + y / 1.6), rounded(80 + y / 3.0), rounded(255 - y / 1.6));
         panel.drawLine(QPointF(0, y), QPointF(width, y), colour);
@@ -65,8 +66,10 @@ void drawWinPanel(MessagePanel& panel, const QString& playerName, int moves, flo
         panel.endLine();
     };
     panel.setColor(Qt::black);
+    panel.setShadow(true);
     for (int k = kFirstShadow; k >= 30; --k)
         headline(k);
+    panel.setShadow(false);
     panel.setColor(kHeadline);
     headline(29);
 

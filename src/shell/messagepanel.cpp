@@ -7,6 +7,7 @@
 #include <qdrawutil.h>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "shell/drawing.h"
 #include "shell/fonts.h"
@@ -68,7 +69,15 @@ void MessagePanel::clear()
     canvas_.fill(kBackground);
     currentX = 0;
     currentY = 0;
+    clearText();
     update();
+}
+
+void MessagePanel::clearText()
+{
+    lines_.clear();
+    line_.clear();
+    textChanged();
 }
 
 void MessagePanel::setFontSize(double points)
@@ -87,6 +96,8 @@ void MessagePanel::print(const QString& text)
         p.drawText(QPointF(currentX, currentY + fm.ascent()), text);
     }
     currentX += fm.horizontalAdvance(text);
+    if (!shadow_)
+        line_ += text;
     update();
 }
 
@@ -119,6 +130,10 @@ void MessagePanel::endLine()
 {
     currentX = 0;
     currentY += lineHeight();
+    if (const QString said = std::exchange(line_, QString()).simplified(); !said.isEmpty()) {
+        lines_.append(said);
+        textChanged();
+    }
 }
 
 void MessagePanel::tab(int column)
@@ -127,6 +142,35 @@ void MessagePanel::tab(int column)
     if (currentX > x)
         endLine();
     currentX = x;
+    if (!line_.isEmpty())
+        line_ += QLatin1Char(' ');
+}
+
+QString MessagePanel::text() const
+{
+    QString said;
+    for (const QString& line : lines_ + QStringList(line_.simplified())) {
+        if (line.isEmpty())
+            continue;
+        // "va-" at a line's end and "linnasta" on the next are one word.
+        const bool broken = said.size() >= 2 && said.endsWith(u'-') && said[said.size() - 2].isLetter() &&
+                            line.front().isLower();
+        if (broken)
+            said.chop(1);
+        else if (!said.isEmpty())
+            said += QLatin1Char('\n');
+        said += line;
+    }
+    return said;
+}
+
+void MessagePanel::textChanged()
+{
+    const QString said = text();
+    if (said == accessibleName())
+        return;
+    setAccessibleName(said);
+    cmdOK->setAccessibleDescription(said);
 }
 
 double MessagePanel::columnX(int column) const

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QListWidget;
@@ -85,6 +86,17 @@ public:
     // What the panel shows inside its border, at the screen's pixel ratio.
     const QImage& canvas() const { return canvas_; }
 
+    // What the panel says, for assistive technology: the lines printed
+    // since it was cleared, their blanks tidied, a word broken at a line's
+    // end whole again.  It is also the panel's accessible name and its OK
+    // button's description.
+    QString text() const;
+    // Forgets what the panel says but leaves what it shows: for a picture
+    // drawn over the whole panel, which says something new.
+    void clearText();
+    // Copies of a text drawn as its shadow add nothing to what it says.
+    void setShadow(bool shadow) { shadow_ = shadow; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -94,6 +106,10 @@ private:
     QFont font_;
     double fontSize_ = 36;
     QColor colour_ = Qt::black;
+    QStringList lines_;
+    QString line_;
+    bool shadow_ = false;
+    void textChanged();
 };
 
 }  // namespace shell
