@@ -12,7 +12,7 @@ namespace shell {
 
 bool frmVipa1::pressReachesBlocks()
 {
-    if (!blockInputAllowed() || !Tulos->isHidden() || !List1->isHidden())
+    if (boxes_.up() || !blockInputAllowed() || !Tulos->isHidden() || !List1->isHidden())
         return false;
     return QGuiApplication::mouseButtons() == Qt::NoButton;
 }

@@ -131,6 +131,8 @@ public:
     bool keyRepeats() const { return keyRepeats_; }
 
 signals:
+    // A press with no other button held, just before its mouseDown.
+    void pressAlone(int index);
     void mouseDown(int index, int button, int shift, float x, float y);
     void mouseMove(int index, int button, int shift, float x, float y);
     void mouseUp(int index, int button, int shift, float x, float y);
