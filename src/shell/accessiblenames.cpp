@@ -13,30 +13,32 @@ namespace shell {
 
 namespace {
 
-// Everything this room says, in one place.
-const char* const kBlockName = "Pala %1";
-const char* const kKinds[] = {"pieni pala", "pystypala", "vaakapala", "iso pala"};
-const char* const kColumn = "sarake %1";
-const char* const kColumns = "sarakkeet %1–%2";
-const char* const kRow = "rivi %1";
-const char* const kRows = "rivit %1–%2";
-const char* const kHeld = "otteessa";
-const char* const kMoves = "Siirrot: %1";
-const char* const kSeconds = "Aika: %1 s";
-const char* const kBoard = "Pelilauta";
-const char* const kNameBox = "Nimi";
-const char* const kPasswordBox = "Salasana";
-const char* const kNewGame = "Uusi peli alusta";
-const char* const kPause = "Tauko: aika pysähtyy";
-const char* const kSavedGames = "Tallennetut pelit";
+// Everything this room says, in one place, for the translations.
+const char* const kBlockName = QT_TRANSLATE_NOOP("shell::AccessibleNames", "Pala %1");
+const char* const kKinds[] = {
+    QT_TRANSLATE_NOOP("shell::AccessibleNames", "pieni pala"), QT_TRANSLATE_NOOP("shell::AccessibleNames", "pystypala"),
+    QT_TRANSLATE_NOOP("shell::AccessibleNames", "vaakapala"), QT_TRANSLATE_NOOP("shell::AccessibleNames", "iso pala")};
+const char* const kColumn = QT_TRANSLATE_NOOP("shell::AccessibleNames", "sarake %1");
+const char* const kColumns = QT_TRANSLATE_NOOP("shell::AccessibleNames", "sarakkeet %1–%2");
+const char* const kRow = QT_TRANSLATE_NOOP("shell::AccessibleNames", "rivi %1");
+const char* const kRows = QT_TRANSLATE_NOOP("shell::AccessibleNames", "rivit %1–%2");
+const char* const kHeld = QT_TRANSLATE_NOOP("shell::AccessibleNames", "otteessa");
+const char* const kMoves = QT_TRANSLATE_NOOP("shell::AccessibleNames", "Siirrot: %1");
+const char* const kSeconds = QT_TRANSLATE_NOOP("shell::AccessibleNames", "Aika: %1 s");
+const char* const kBoard = QT_TRANSLATE_NOOP("shell::AccessibleNames", "Pelilauta");
+const char* const kNameBox = QT_TRANSLATE_NOOP("shell::AccessibleNames", "Nimi");
+const char* const kPasswordBox = QT_TRANSLATE_NOOP("shell::AccessibleNames", "Salasana");
+const char* const kNewGame = QT_TRANSLATE_NOOP("shell::AccessibleNames", "Uusi peli alusta");
+const char* const kPause = QT_TRANSLATE_NOOP("shell::AccessibleNames", "Tauko: aika pysähtyy");
+const char* const kSavedGames = QT_TRANSLATE_NOOP("shell::AccessibleNames", "Tallennetut pelit");
 
 // The property that gives a counter its sentence: the format of its name,
 // the value in place of %1.
 const char* const kCounterName = "tolvaCounterName";
 
-QString tr8(const char* text)
+QString translated(const char* text)
 {
-    return QString::fromUtf8(text);
+    return AccessibleNames::tr(text);
 }
 
 // The kind of a block by its index: small squares, uprights, the lying
@@ -49,7 +51,7 @@ const char* kindOf(int piece)
 // A stretch of one or two columns or rows, counted from 1.
 QString stretch(int first, int size, const char* one, const char* two)
 {
-    return size == 1 ? tr8(one).arg(first + 1) : tr8(two).arg(first + 1).arg(first + size);
+    return size == 1 ? translated(one).arg(first + 1) : translated(two).arg(first + 1).arg(first + size);
 }
 
 // The cell nearest to a block's edge at `units`, on the board.
@@ -110,29 +112,29 @@ AccessibleNames::AccessibleNames(const board::Board& board, const Controls& cont
 {
     for (int i = 0; i < board::kPieces; ++i)
         controls_.blocks[i]->setAccessibleName(name(i));
-    controls_.board->setAccessibleName(tr8(kBoard));
-    controls_.moves->setProperty(kCounterName, tr8(kMoves));
-    controls_.seconds->setProperty(kCounterName, tr8(kSeconds));
-    controls_.nameBox->setAccessibleName(tr8(kNameBox));
-    controls_.passwordBox->setAccessibleName(tr8(kPasswordBox));
-    controls_.newGame->setAccessibleDescription(tr8(kNewGame));
-    controls_.pause->setAccessibleDescription(tr8(kPause));
-    controls_.savedGames->setAccessibleName(tr8(kSavedGames));
+    controls_.board->setAccessibleName(translated(kBoard));
+    controls_.moves->setProperty(kCounterName, translated(kMoves));
+    controls_.seconds->setProperty(kCounterName, translated(kSeconds));
+    controls_.nameBox->setAccessibleName(translated(kNameBox));
+    controls_.passwordBox->setAccessibleName(translated(kPasswordBox));
+    controls_.newGame->setAccessibleDescription(translated(kNewGame));
+    controls_.pause->setAccessibleDescription(translated(kPause));
+    controls_.savedGames->setAccessibleName(translated(kSavedGames));
     blocksPlaced();
 }
 
 QString AccessibleNames::name(int piece)
 {
-    return tr8(kBlockName).arg(piece + 1);
+    return translated(kBlockName).arg(piece + 1);
 }
 
 QString AccessibleNames::description(int piece, int col, int row, bool held)
 {
-    QString text = tr8(kindOf(piece)) + QStringLiteral(", ") +
+    QString text = translated(kindOf(piece)) + QStringLiteral(", ") +
                    stretch(col, board::widthCells(piece), kColumn, kColumns) + QStringLiteral(", ") +
                    stretch(row, board::heightCells(piece), kRow, kRows);
     if (held)
-        text += QStringLiteral(", ") + tr8(kHeld);
+        text += QStringLiteral(", ") + translated(kHeld);
     return text;
 }
 

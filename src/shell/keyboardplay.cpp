@@ -22,7 +22,7 @@ constexpr int kDigit9 = 57;
 
 // What the instruction label tells a keyboard player, in two lines narrow
 // enough for the label's place.
-const char* const kKeysNote = "Välilyönti: tartu, irrota\nNuolet: siirrä, Esc: peru";
+const char* const kKeysNote = QT_TRANSLATE_NOOP("shell::KeyboardPlay", "Välilyönti: tartu, irrota\nNuolet: siirrä, Esc: peru");
 
 bool isDigit(int keyCode)
 {
@@ -65,7 +65,7 @@ KeyboardPlay::~KeyboardPlay()
 
 QString KeyboardPlay::keysNote()
 {
-    return QString::fromUtf8(kKeysNote);
+    return tr(kKeysNote);
 }
 
 bool KeyboardPlay::keyDown(int piece, int keyCode, bool repeat)

@@ -286,6 +286,7 @@ private slots:
         QTest::newRow("the window loses activation") << "deactivate";
         QTest::newRow("a new game") << "uusi";
         QTest::newRow("a menu command") << "menu";
+        QTest::newRow("a box, cancelled") << "box";
         QTest::newRow("the cancel of a drag") << "drop";
     }
 
@@ -293,6 +294,15 @@ private slots:
     {
         QFETCH(QString, what);
         focusBlock(0);
+        const int before = what == "box" ? 6 : 0;
+        if (what == "box") {
+            // Six moves there and back, by a named player: UUSI asks first.
+            w().playerName = QStringLiteral("Anna");
+            w().module.password = "abc";
+            play(before);
+            sp_->dialogs.answers = {Answer::Cancel};
+            w().Pala[0]->setFocus();
+        }
         type(QStringLiteral(" r"));
         QCOMPARE(rowsText(w().game.board), QStringLiteral("5996/5996/4887/4127/.0.3"));
         QWidget other;
@@ -313,14 +323,17 @@ private slots:
             w().cmdUusi_Click();
         } else if (what == "menu") {
             w().mnuTT->trigger();
+        } else if (what == "box") {
+            w().cmdUusi_Click();
+            QCOMPARE(sp_->dialogs.texts(), QStringList{QStringLiteral("Tallennatko siirrot?")});
         } else {
             keys().drop();
         }
         QCOMPARE(keys().held(), -1);
         QVERIFY(!w().game.dragging());
         QCOMPARE(rowsText(w().game.board), kStart);
-        QCOMPARE(w().game.hist.moveCount, 0);
-        QCOMPARE(w().lblSkpl->text(), QStringLiteral("0"));
+        QCOMPARE(w().game.hist.moveCount, before);
+        QCOMPARE(w().lblSkpl->text(), QString::number(before));
         QCOMPARE(w().Pala[0]->frame() == BlockWidget::Frame::Held, false);
     }
 
