@@ -254,12 +254,15 @@ private slots:
 
     // While a block is held, releasing a key rebuilds nothing: the board
     // model keeps the position of the take-hold until the put-down.  A held
-    // key's repeat neither takes hold again nor lets go.
+    // key's repeat neither takes hold again nor lets go.  The take-hold is a
+    // press: a pending start of the demonstration is called off.
     void heldBlockWaitsForThePutDown()
     {
         focusBlock(0);
         const fixture::Rows grid = fixture::rowsOfGrid(w().game.board);
+        w().Timer3->start();
         QTest::keyPress(w().windowHandle(), Qt::Key_Space);
+        QVERIFY(!w().Timer3->isActive());
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
         QApplication::sendEvent(w().Pala[0], &repeat);
         QCOMPARE(keys().held(), 0);
