@@ -120,14 +120,18 @@ class tst_english : public QObject, WindowFixture {
         MessageBoxDialogs dialogs;
         dialogs.setParent(&w());
         QStringList seen;
-        QTimer::singleShot(0, this, [&seen] {
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
+            if (!box || !box->isVisible())
                 return;
+            poll.stop();
             for (QAbstractButton* b : box->buttons())
                 seen << b->text();
             box->button(QMessageBox::Cancel)->click();
         });
+        poll.start();
         dialogs.yesNoCancel(game("Tallennatko siirrot?"));
         return seen;
     }
