@@ -1,31 +1,39 @@
-// The solver behind Vihje and Ratkaise, from random positions of random
-// games: the first hint, which builds the table of the least drags to a win
-// from nothing; a later hint, which looks it up; and the table's size.
+// The solver behind Vihje and Ratkaise, and the table of every layout it
+// reads: the table worked out as the build does it; the first hint of a
+// process, which finds the table's index ready to be set up; a hint on any
+// layout; and the memory the table and its index take.
 //
-// Times are medians of wall time.  Beside the first hint stands the CPU time
-// of the whole process: the work done, which a busy machine does not
-// stretch as it stretches the wall time (the search shares each depth with a
-// helper thread where a second processor is there).
+// Times are medians of wall time; beside the table's time stands the CPU
+// time of the generator (it shares the work between the processors).  The
+// first hint is timed in a fresh process each time: this program started
+// again with --first-hint.
 // Lines starting with TABLE are rows for scripts/bench.  It never fails.
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "board/layouttable.h"
 #include "board/solver.h"
 
 using namespace board;
 
 namespace {
 
+constexpr int kTableRuns = 3;
 constexpr int kFirstHints = 9;
-constexpr int kLaterHints = 3000;
-constexpr double kFirstBoundMs = 100.0;
-constexpr double kLaterBoundMs = 1.0;
-constexpr double kTableBoundMb = 8.0;
+constexpr int kHints = 3000;
+constexpr double kTableBoundS = 5.0;
+constexpr double kHintBoundMs = 1.0;
+constexpr double kMemoryBoundMb = 1.0;
 
 using Clock = std::chrono::steady_clock;
 
@@ -34,11 +42,11 @@ double msSince(Clock::time_point t0)
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
-double processCpuMs()
+double childrenCpuS()
 {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    rusage u{};
+    getrusage(RUSAGE_CHILDREN, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 double median(std::vector<double> v)
@@ -47,95 +55,154 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-// Positions of games of random drags from the start layout (none a win).
-std::vector<Layout> randomPositions(int count)
-{
-    std::mt19937 rng(77);
-    DragMoves moves;
-    std::vector<Layout> found;
-    while (int(found.size()) < count)
-        found.push_back(afterRandomDrags(moves, Layout::design(), int(rng() % 120), rng));
-    return found;
-}
-
 void row(const char* figure, const char* game, const char* reference, const char* ratio, const char* bound, bool holds)
 {
     std::printf("TABLE\t%s\t%s\t%s\t%s\t%s\t%s\n", figure, game, reference, ratio, bound, holds ? "yes" : "no");
 }
 
+// Runs a command of ours; what it prints, or nothing when it fails.
+std::string run(const std::string& command)
+{
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return out;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        out += buffer;
+    return pclose(pipe) == 0 ? out : std::string();
+}
+
+std::string quoted(const std::string& path)
+{
+    return path.find('\'') == std::string::npos ? "'" + path + "'" : std::string();
+}
+
+// Layouts drawn from the whole index: any layout the board can hold.
+std::vector<Layout> randomLayouts(int count, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::vector<Layout> found;
+    for (int k = 0; k < count; ++k)
+        found.push_back(fromClassKey(layoutAt(rng() % layoutCount())));
+    return found;
+}
+
+// In a fresh process: the first hint, and a second one for reference.
+int firstHint(std::uint32_t index)
+{
+    const Layout at = fromClassKey(layoutAt(index));
+    const auto t0 = Clock::now();
+    Solver solver;
+    solver.hint(at);
+    const double first = msSince(t0);
+    const auto t1 = Clock::now();
+    solver.hint(at);
+    std::printf("%.4f %.4f\n", first, msSince(t1));
+    return 0;
+}
+
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    const std::vector<Layout> positions = randomPositions(kFirstHints + kLaterHints);
+    if (argc == 3 && std::string(argv[1]) == "--first-hint")
+        return firstHint(static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10)));
 
-    // The first hint of a run of the program: the table from nothing.
+    // The table as the build works it out.
+    const std::filesystem::path table =
+        std::filesystem::temp_directory_path() / ("tolva_bench_table_" + std::to_string(getpid()) + ".cpp");
+    std::vector<double> tableS;
+    double tableCpuS = 0;
+    for (int k = 0; k < kTableRuns; ++k) {
+        const double c0 = childrenCpuS();
+        const auto t0 = Clock::now();
+        const std::string out = run(quoted(TOLVA_MAKETABLE) + " " + quoted(table.string()));
+        tableS.push_back(msSince(t0) / 1000.0);
+        tableCpuS = childrenCpuS() - c0;
+        if (out.empty())
+            std::printf("the table's generator failed\n");
+    }
+    std::filesystem::remove(table);
+
+    // The first hint of a process, from random layouts.
     std::vector<double> firstMs;
-    std::vector<double> firstCpuMs;
-    std::size_t bytes = 0;
-    std::size_t classes = 0;
-    for (int k = 0; k < kFirstHints; ++k) {
-        const auto t0 = Clock::now();
-        const double c0 = processCpuMs();
-        Solver solver;
-        const Solver::Hint h = solver.hint(positions[k]);
-        firstCpuMs.push_back(processCpuMs() - c0);
-        firstMs.push_back(msSince(t0));
-        bytes = std::max(bytes, solver.tableBytes());
-        classes = std::max(classes, solver.classes());
-        if (h.drags == Solver::kNoWin)
-            std::printf("no win from a reachable position: the solver is wrong\n");
+    std::vector<double> secondMs;
+    char self[4096] = {};
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    std::mt19937 rng(31);
+    for (int k = 0; k < kFirstHints && length > 0; ++k) {
+        double first = 0;
+        double second = 0;
+        const std::string out = run(quoted(self) + " --first-hint " + std::to_string(rng() % layoutCount()));
+        if (std::sscanf(out.c_str(), "%lf %lf", &first, &second) == 2) {
+            firstMs.push_back(first);
+            secondMs.push_back(second);
+        }
     }
 
-    // Later hints: the table is there.
+    // A hint on any layout; the reference: the drags of the layout alone.
+    const std::vector<Layout> layouts = randomLayouts(kHints, 77);
     Solver solver;
-    solver.hint(Layout::design());
-    std::vector<double> laterMs;
-    for (int k = kFirstHints; k < kFirstHints + kLaterHints; ++k) {
+    std::vector<double> hintMs;
+    int winnable = 0;
+    for (const Layout& at : layouts) {
         const auto t0 = Clock::now();
-        solver.hint(positions[k]);
-        laterMs.push_back(msSince(t0));
+        winnable += solver.hint(at).drags != Solver::kNoWin ? 1 : 0;
+        hintMs.push_back(msSince(t0));
     }
-    // The reference: the drags of the same positions alone, without the table.
     DragMoves moves;
     std::vector<double> dragsMs;
-    for (int k = kFirstHints; k < kFirstHints + kLaterHints; ++k) {
+    for (const Layout& at : layouts) {
         const auto t0 = Clock::now();
         int n = 0;
-        moves.forEach(positions[k], [&n](const DragMove&) { ++n; });
+        moves.forEach(at, [&n](const DragMove&) { ++n; });
         dragsMs.push_back(msSince(t0));
     }
 
-    const double first = median(firstMs);
-    const double firstCpu = median(firstCpuMs);
-    const double later = median(laterMs);
+    const double tableTime = median(tableS);
+    const double first = firstMs.empty() ? 0.0 : median(firstMs);
+    const double second = secondMs.empty() ? 0.0 : median(secondMs);
+    const double hint = median(hintMs);
     const double drags = median(dragsMs);
+    const std::size_t bytes = layoutTableBytes() + layoutIndexBytes();
     const double mb = double(bytes) / (1024.0 * 1024.0);
-    std::printf("%d first hints from random positions: median %.1f ms wall, %.1f ms CPU (%zu classes)\n", kFirstHints,
-                first, firstCpu, classes);
-    std::printf("%d later hints: median %.3f ms; the drags of the position alone %.3f ms\n", kLaterHints, later,
-                drags);
-    std::printf("table kept between hints: %.2f MB\n", mb);
+    std::printf("table worked out: median %.2f s wall, %.2f s CPU\n", tableTime, tableCpuS);
+    std::printf("%zu first hints, each in a fresh process: median %.3f ms; the second hint there %.3f ms\n",
+                firstMs.size(), first, second);
+    std::vector<double> sorted = hintMs;
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("%d hints on random layouts (%d can be won): median %.3f ms, 99th percentile %.3f ms; the drags of "
+                "the layout alone %.3f ms\n",
+                kHints, winnable, hint, sorted[sorted.size() * 99 / 100], drags);
+    std::printf("table %zu bytes in the program, its index %zu bytes at run time\n", layoutTableBytes(),
+                layoutIndexBytes());
 
     char game[64];
     char reference[64];
     char ratio[32];
     char bound[32];
-    std::snprintf(game, sizeof game, "%.1f ms", first);
-    std::snprintf(reference, sizeof reference, "%.1f ms CPU", firstCpu);
-    std::snprintf(ratio, sizeof ratio, "%.2f", firstCpu > 0 ? first / firstCpu : 0.0);
-    std::snprintf(bound, sizeof bound, "< %.0f ms", kFirstBoundMs);
-    row("solver: first hint (table built)", game, reference, ratio, bound, first < kFirstBoundMs);
+    std::snprintf(game, sizeof game, "%.2f s", tableTime);
+    std::snprintf(reference, sizeof reference, "%.2f s CPU", tableCpuS);
+    std::snprintf(ratio, sizeof ratio, "%.2f", tableCpuS > 0 ? tableTime / tableCpuS : 0.0);
+    std::snprintf(bound, sizeof bound, "< %.0f s", kTableBoundS);
+    row("solver: table worked out (build)", game, reference, ratio, bound, tableTime < kTableBoundS);
 
-    std::snprintf(game, sizeof game, "%.3f ms", later);
+    std::snprintf(game, sizeof game, "%.3f ms", first);
+    std::snprintf(reference, sizeof reference, "%.3f ms", second);
+    std::snprintf(ratio, sizeof ratio, "%.2f", second > 0 ? first / second : 0.0);
+    std::snprintf(bound, sizeof bound, "< %.0f ms", kHintBoundMs);
+    row("solver: first hint of a process", game, reference, ratio, bound, !firstMs.empty() && first < kHintBoundMs);
+
+    std::snprintf(game, sizeof game, "%.3f ms", hint);
     std::snprintf(reference, sizeof reference, "%.3f ms", drags);
-    std::snprintf(ratio, sizeof ratio, "%.2f", drags > 0 ? later / drags : 0.0);
-    std::snprintf(bound, sizeof bound, "< %.0f ms", kLaterBoundMs);
-    row("solver: later hint", game, reference, ratio, bound, later < kLaterBoundMs);
+    std::snprintf(ratio, sizeof ratio, "%.2f", drags > 0 ? hint / drags : 0.0);
+    std::snprintf(bound, sizeof bound, "< %.0f ms", kHintBoundMs);
+    row("solver: hint on any layout", game, reference, ratio, bound, hint < kHintBoundMs);
 
-    std::snprintf(game, sizeof game, "%.2f MB", mb);
-    std::snprintf(reference, sizeof reference, "%zu classes", classes);
-    std::snprintf(bound, sizeof bound, "< %.0f MB", kTableBoundMb);
-    row("solver: table kept", game, reference, "-", bound, mb < kTableBoundMb);
+    std::snprintf(game, sizeof game, "%.0f kB", double(bytes) / 1024.0);
+    std::snprintf(reference, sizeof reference, "%u layouts", layoutCount());
+    std::snprintf(bound, sizeof bound, "< %.0f MB", kMemoryBoundMb);
+    row("solver: table and index", game, reference, "-", bound, mb < kMemoryBoundMb);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "board/dragmoves.h"
 
+#include <algorithm>
 #include <bit>
 #include <vector>
 
@@ -16,6 +17,12 @@ constexpr int kBeyond = kCell / 2;
 
 // Right, down, left, up.
 constexpr PointerAt kTowards[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+
+// A pull or a corner turn that goes on otherwise is no longer plain.
+Gesture::Kind atLeastOther(Gesture::Kind k)
+{
+    return std::max(k, Gesture::Kind::Other);
+}
 
 bool onCell(int coordinate)
 {
@@ -70,8 +77,15 @@ void setPosition(Game& g, const Layout& p)
     g.jonoon();
 }
 
-DragMoves::DragMoves()
+DragMoves::DragMoves(Limits limits)
+    : limits_(limits)
 {
+    limits_.states = std::max(limits_.states, 1);
+    limits_.moves = std::max(limits_.moves, 1);
+    limits_.events = std::clamp(limits_.events, 1, static_cast<int>(Gesture::kMaxEvents));
+    found_.resize(static_cast<std::size_t>(limits_.moves));
+    reached_.resize(static_cast<std::size_t>(limits_.states));
+    seen_.resize(static_cast<std::size_t>(limits_.states));
     scratch_.load();
 }
 
@@ -142,6 +156,7 @@ Gesture DragMoves::gestureTo(const std::array<Gesture, kMaxStarts>& starts, int 
     const Gesture& start = starts[reached_[k].start];
     Gesture g = start;
     g.length = static_cast<std::uint8_t>(start.length + reached_[reached].events);
+    g.kind = reached_[reached].kind;
     for (k = reached; reached_[k].from >= 0; k = reached_[k].from)
         g.path[start.length + reached_[k].events - 1] = reached_[k].at;
     return g;
@@ -181,13 +196,15 @@ void DragMoves::release(const std::array<Gesture, kMaxStarts>& starts, int reach
     int start = reached;
     while (reached_[start].from >= 0)
         start = reached_[start].from;
-    const int length = starts[reached_[start].start].length + reached_[reached].events;
+    Gesture made;
+    made.length = static_cast<std::uint8_t>(starts[reached_[start].start].length + reached_[reached].events);
+    made.kind = reached_[reached].kind;
     for (int k = 0; k < releasedCount_; ++k) {
         if (released_[k].where != where)
             continue;
-        // Released like this before: only a shorter gesture is news.
+        // Released like this before: only a plainer gesture is news.
         const int f = released_[k].found;
-        if (f >= 0 && length < found_[f].gesture.length)
+        if (f >= 0 && made.plainerThan(found_[f].gesture))
             found_[f].gesture = gestureTo(starts, reached);
         return;
     }
@@ -222,12 +239,15 @@ void DragMoves::release(const std::array<Gesture, kMaxStarts>& starts, int reach
         f = 0;
         while (f < foundCount_ && !(found_[f].after == after))
             ++f;
-        if (f == foundCount_ && foundCount_ < kMaxFound)
+        if (f == foundCount_ && foundCount_ < limits_.moves) {
             found_[foundCount_++] = {gestureTo(starts, reached), after};
-        else if (f < foundCount_ && length < found_[f].gesture.length)
+            usage_.moves = std::max(usage_.moves, foundCount_);
+        } else if (f < foundCount_ && made.plainerThan(found_[f].gesture)) {
             found_[f].gesture = gestureTo(starts, reached);
-        else if (f == foundCount_)
+        } else if (f == foundCount_) {
+            usage_.cut = true;
             f = -1;
+        }
     }
     if (releasedCount_ < kMaxReleased)
         released_[releasedCount_++] = {where, f};
@@ -236,19 +256,25 @@ void DragMoves::release(const std::array<Gesture, kMaxStarts>& starts, int reach
 void DragMoves::walk(int piece, const Snapshot& pressed, const std::array<Gesture, kMaxStarts>& starts,
                      int startCount, int first)
 {
-    // Breadth first, so that each state is reached by the fewest points.
+    // Breadth first, so that each state is reached by the fewest points.  A
+    // state met again is news only when the gesture to it is plainer.
     int count = 0;
-    auto reach = [&](int from, int start, PointerAt at) {
+    auto reach = [&](int from, int start, PointerAt at, Gesture::Kind kind) {
         const std::uint64_t key = stateKey(piece);
         for (int k = 0; k < count; ++k)
-            if (seen_[k] == key)
+            if (seen_[k] == key && reached_[k].kind <= kind)
                 return;
         const int events = from < 0 ? 0 : reached_[from].events + 1;
-        if (count == kMaxStates || starts[start].length + events > Gesture::kMaxEvents)
+        const int length = starts[start].length + events;
+        if (count == limits_.states || length > limits_.events) {
+            usage_.cut = true;
             return;
+        }
+        usage_.states = std::max(usage_.states, count + 1);
+        usage_.events = std::max(usage_.events, length);
         seen_[count] = key;
         reached_[count++] = {save(), at, static_cast<std::int16_t>(from), static_cast<std::uint8_t>(start),
-                             static_cast<std::uint8_t>(events)};
+                             static_cast<std::uint8_t>(events), kind};
     };
     for (int k = 0; k < startCount; ++k) {
         // The first start has just been played.
@@ -265,7 +291,7 @@ void DragMoves::walk(int piece, const Snapshot& pressed, const std::array<Gestur
                 movers_ |= 1u << analysed_.chainPiece[c];
         }
         if (scratch_.drag.dragDir != DirNone)
-            reach(-1, k, starts[k].path[starts[k].length - 1]);
+            reach(-1, k, starts[k].path[starts[k].length - 1], starts[k].kind);
     }
     // A turn refused at one end of the range is refused there for good: the
     // corner test reads the grid of the grab and where the square stands.
@@ -277,7 +303,11 @@ void DragMoves::walk(int piece, const Snapshot& pressed, const std::array<Gestur
         release(starts, here);
 
         const DragState d = reached_[here].state.drag;
+        const Gesture::Kind was = reached_[here].kind;
         const bool horizontal = isHorizontal(d.dragDir);
+        // Towards higher columns or rows, or lower: the way the drag goes
+        // (after a corner turn, the way across).
+        const int forward = d.dragDir == DirRight || d.dragDir == DirDown ? 1 : -1;
         const int coord = horizontal ? scratch_.board.left[piece] : scratch_.board.top[piece];
         // The block's coordinate follows the pointer's offset on the drag's axis.
         const int atPress = horizontal ? d.downLeft : d.downTop;
@@ -301,7 +331,8 @@ void DragMoves::walk(int piece, const Snapshot& pressed, const std::array<Gestur
             if (target >= lo && target <= hi && target != coord) {
                 const PointerAt at = along(target);
                 step(at);
-                reach(here, reached_[here].start, at);
+                // Only on the way the drag goes does a pull stay plain.
+                reach(here, reached_[here].start, at, (target - coord) * forward > 0 ? was : atLeastOther(was));
             }
         }
 
@@ -320,8 +351,10 @@ void DragMoves::walk(int piece, const Snapshot& pressed, const std::array<Gestur
                 PointerAt at = along(e == 0 ? end + kBeyond : end - kBeyond);
                 (horizontal ? at.y : at.x) = static_cast<std::int16_t>(side == 0 ? kBeyond : -kBeyond);
                 step(at);
+                // Plain at the end a straight pull brings the square to.
+                const bool plain = was == Gesture::Kind::Pull && end == (forward > 0 ? hi : lo);
                 if (scratch_.drag.cornerTurned != 0)
-                    reach(here, reached_[here].start, at);
+                    reach(here, reached_[here].start, at, plain ? Gesture::Kind::CornerTurn : atLeastOther(was));
                 else
                     refusedTurns |= bit;
             }
@@ -340,6 +373,7 @@ void DragMoves::forEach(const Layout& from, const std::function<void(const DragM
         baseWhere_ += kWherePlace[i] * static_cast<std::uint64_t>(cellIndexAt(base_.left[i], base_.top[i]));
     foundCount_ = 0;
     releasedCount_ = 0;
+    usage_ = Usage{};
 
     // The rows and columns that hold an empty cell.
     unsigned emptyRows = 0;
@@ -384,7 +418,8 @@ void DragMoves::forEach(const Layout& from, const std::function<void(const DragM
                 // to a cell ahead of it.  A jump differs from a walk only
                 // where the chain has a block ahead to jump past.
                 int n = 0;
-                starts[n++] = pull;
+                starts[n] = pull;
+                starts[n++].kind = Gesture::Kind::Pull;
                 const int ahead = toward.x + toward.y;
                 bool chainAhead = false;
                 for (int k = 0; k < d.chainLen; ++k)
@@ -395,6 +430,7 @@ void DragMoves::forEach(const Layout& from, const std::function<void(const DragM
                 for (int jump = kCell; jump <= room; jump += kCell) {
                     starts[n] = Gesture{};
                     starts[n].piece = static_cast<std::uint8_t>(piece);
+                    starts[n].kind = Gesture::Kind::Jump;
                     showDirection(starts[n++], toward, jump);
                 }
                 walk(piece, pressed, starts, n, 1);
@@ -410,6 +446,7 @@ void DragMoves::forEach(const Layout& from, const std::function<void(const DragM
             for (const PointerAt next : kTowards) {
                 for (const int along : {kPull, kCell, 2 * kCell}) {
                     starts[n] = pull;
+                    starts[n].kind = along == kPull ? Gesture::Kind::Other : Gesture::Kind::Jump;
                     showDirection(starts[n++], next, along);
                 }
             }

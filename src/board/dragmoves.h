@@ -17,11 +17,16 @@
 // position that the commit keeps is one move.  That these gestures reach
 // every position that any pointer path reaches is checked against a search
 // over all pointer paths on a fine grid.
+//
+// Of the gestures that make one move, the one kept is the one a player
+// copies most easily: a straight pull, else a corner turn, else any other;
+// and of those the one with the fewest pointer points.
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <vector>
 
 #include "board/board.h"
 #include "board/game.h"
@@ -46,9 +51,24 @@ struct PointerAt {
 // in steps of one unit along the straight line: the drag does the same.
 struct Gesture {
     static constexpr int kMaxEvents = 16;
+    // How plainly a player can copy the drag, plainest first: a straight
+    // pull of one or two cells (pushing what is ahead); a small square
+    // pulled to the end of its range and round the corner; any other
+    // gesture along and across the board (a way back, a turn elsewhere, a
+    // direction refused before the one that moves); a gesture that begins
+    // exactly diagonally, so that the block jumps to the pointer at once.
+    enum class Kind : std::uint8_t { Pull, CornerTurn, Other, Jump };
+
     std::uint8_t piece = 0;
     std::uint8_t length = 0;
     std::array<PointerAt, kMaxEvents> path{};
+    Kind kind = Kind::Other;
+
+    // Easier to copy: a plainer kind, or as plain with fewer points.
+    bool plainerThan(const Gesture& other) const
+    {
+        return kind != other.kind ? kind < other.kind : length < other.length;
+    }
 
     // The press point in the block's own pixels.
     float pressX() const { return widthUnits(piece) / 2.0f; }
@@ -61,15 +81,37 @@ struct DragMove {
     Layout after;
 };
 
+// How much one search for moves may hold: the states of one block's drag,
+// the moves found, the pointer points of one gesture.  A search that would
+// need more drops what does not fit and says so in its usage.  The table of
+// every layout is built only when no layout needs more than the defaults,
+// so the game's own searches never drop anything.
+struct MoveSearchLimits {
+    int states = 96;
+    int moves = 64;
+    int events = Gesture::kMaxEvents;
+};
+struct MoveSearchUsage {
+    int states = 0;    // the most states of one block's drag
+    int moves = 0;
+    int events = 0;    // the longest gesture reached
+    bool cut = false;  // something did not fit
+};
+
 // Finds the moves; keeps a scratch game between calls, so one finder serves
 // a whole search.
 class DragMoves {
 public:
-    DragMoves();
+    using Limits = MoveSearchLimits;
+    using Usage = MoveSearchUsage;
+
+    explicit DragMoves(Limits limits = {});
     // Calls `found` once for every distinct position that a committed drag
-    // from `from` leads to, with the simplest gesture found for it (fewest
-    // pointer points).  `from` must be a position the board can hold.
+    // from `from` leads to, with the plainest gesture found for it.  `from`
+    // must be a position the board can hold.
     void forEach(const Layout& from, const std::function<void(const DragMove&)>& found);
+    // What the last forEach needed.
+    const Usage& usage() const { return usage_; }
 
 private:
     // What a drag changes before its release: where the blocks stand, and
@@ -88,6 +130,7 @@ private:
         std::int16_t from;    // index of the earlier state; -1 for a start
         std::uint8_t start;   // index of the start gesture
         std::uint8_t events;  // pointer points after the start gesture
+        Gesture::Kind kind;   // of the gesture so far
     };
     static constexpr int kMaxStarts = 12;
 
@@ -131,16 +174,17 @@ private:
         std::uint64_t where;
         int found;
     };
+    // Only a cache: a release not remembered is worked out again.
     static constexpr int kMaxReleased = 128;
     std::array<Released, kMaxReleased> released_{};
     int releasedCount_ = 0;
-    static constexpr int kMaxFound = 64;
-    std::array<DragMove, kMaxFound> found_{};
+    Limits limits_;
+    Usage usage_;
+    std::vector<DragMove> found_;
     int foundCount_ = 0;
     // The states of one walk, in the order reached, each with its key.
-    static constexpr int kMaxStates = 96;
-    std::array<Reached, kMaxStates> reached_{};
-    std::array<std::uint64_t, kMaxStates> seen_{};
+    std::vector<Reached> reached_;
+    std::vector<std::uint64_t> seen_;
 };
 
 // Where `drags` drags chosen at random lead from `from`, never into a win:

@@ -27,6 +27,16 @@ struct Layout {
     }
 };
 
+// The layout seen in a mirror held at the board's side: every block on the
+// cells the other way round, left for right.
+constexpr Layout mirrored(const Layout& p)
+{
+    Layout m = p;
+    for (int i = 0; i < kPieces; ++i)
+        m.col[i] = static_cast<std::uint8_t>(kCols - widthCells(i) - p.col[i]);
+    return m;
+}
+
 // The recorded position of a board (pieceCol/pieceRow).
 inline Layout layoutOf(const Board& b)
 {

@@ -84,7 +84,8 @@ const char* const kIntro = QT_TRANSLATE_NOOP("shell::frmVipa1",
 }  // namespace
 
 frmVipa1::frmVipa1(const Platform& platform_, QWidget* parent)
-    : QMainWindow(parent), game(this), platform(platform_)
+    : QMainWindow(parent), game(this), boxes_(platform_.dialogs, [this] { settleForBox(); }),
+      platform{platform_.clock, boxes_, platform_.help, platform_.dataDir, platform_.dataProblem}
 {
     setObjectName(QStringLiteral("frmVipa1"));
     setWindowTitle(QStringLiteral("Tolvakokeilu"));
@@ -226,6 +227,10 @@ void frmVipa1::buildMenus()
 void frmVipa1::connectHandlers()
 {
     for (BlockWidget* block : Pala) {
+        // A press with no other button held finds every earlier press let
+        // go, whether or not its release reached a block: a drag still
+        // under way has lost its release, and the press begins afresh.
+        connect(block, &BlockWidget::pressAlone, this, &frmVipa1::endDragUnderWay);
         connect(block, &BlockWidget::mouseDown, this, &frmVipa1::Pala_MouseDown);
         connect(block, &BlockWidget::mouseMove, this, &frmVipa1::Pala_MouseMove);
         connect(block, &BlockWidget::mouseUp, this, &frmVipa1::Pala_MouseUp);
@@ -343,6 +348,10 @@ void frmVipa1::resizeEvent(QResizeEvent* event)
 void frmVipa1::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    // Another window has the mouse now: the release of a drag under way
+    // goes there.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        endDragUnderWay();
     // Minimizing and restoring change no size here, but count as a resize.
     if (event->type() == QEvent::WindowStateChange) {
         const auto* change = static_cast<QWindowStateChangeEvent*>(event);
@@ -403,6 +412,9 @@ void frmVipa1::grab(int index, int button, float x, float y)
     // pointer), so the press names its own block first.
     game.mouseMove(index, 0, x, y);
     game.mouseDown(x, y, button);
+    // The game on the board is played on: the saved-games list goes, as Esc
+    // takes it away.
+    List1->hide();
     // The notes that wait for play go at the first grab.  The clock's start
     // hides them in a new game; a continued or just saved game's clock runs.
     if (lblOhje->text() == tr("Voit aloittaa") || lblOhje->text() == tr("Peli tallennettu"))
@@ -438,6 +450,8 @@ void frmVipa1::Pala_KeyDown(int Index, int KeyCode, int)
     if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
         return;
     hints_->hideCount();
+    if (KeyCode >= board::KeyLeft && KeyCode <= board::KeyDown)
+        List1->hide();  // stepping through the game on the board, as a grab does
     game.keyDown(KeyCode);  // F1 comes back as helpRequested
     placeBlocks();
 }
@@ -506,16 +520,35 @@ void frmVipa1::replaceGame(const NewGame& next)
 void frmVipa1::endWhatIsUnderWay()
 {
     hints_->stop();
-    moves_->cancel();
+    endDragUnderWay();
     animator_->stop();
+}
+
+void frmVipa1::endDragUnderWay()
+{
+    demoPressSwallowed_ = false;
+    if (game.dragging() && !moves_->playing())
+        moves_->cancel();
+}
+
+void frmVipa1::settleForBox()
+{
+    if (hints_)
+        hints_->settle();
+    endDragUnderWay();
+}
+
+std::vector<board::PositionCode> frmVipa1::recordedMoves() const
+{
+    const board::History& h = game.hist;
+    return {h.entries.begin(), h.entries.begin() + h.moveCount + 1};
 }
 
 NewGame frmVipa1::gameAsItStands()
 {
-    const board::History& h = game.hist;
     return {.start = game.home(),
-            .history = {h.entries.begin(), h.entries.begin() + h.moveCount + 1},
-            .shown = h.historyPos,
+            .history = recordedMoves(),
+            .shown = game.hist.historyPos,
             .startTime = game.startTime,
             .baseTime = game.baseTime,
             .pauseTime = game.pauseTime,

@@ -18,7 +18,7 @@
 //   frmvipa1_hints.cpp    the Help menu's hints, and what the rooms ask of the window
 //
 // Beside the form, in rooms of their own: the block animator with Timer4,
-// the move player and the hints.
+// the move player, the hints and the message boxes.
 
 #include <QAction>
 #include <QGroupBox>
@@ -42,6 +42,7 @@
 #include "shell/hintcontroller.h"
 #include "shell/moveplayer.h"
 #include "shell/platform/platform.h"
+#include "shell/windowboxes.h"
 
 class QLabel;
 class QLineEdit;
@@ -220,6 +221,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Every box of the window, settling the board first (windowboxes.h).
+    WindowBoxes boxes_;
     Platform platform;
 
     void buildControls();
@@ -244,6 +247,20 @@ private:
     // hinted drag and a drag under way (dropped, as Game::cancelDrag drops
     // it, its blocks back on their cells), and any glide.
     void endWhatIsUnderWay();
+    // The one way a player's drag under way ends other than by its own
+    // release, which will not come: a box takes it, the board is reset
+    // under it, the window loses its activation, or a press comes with no
+    // other button held.  The drag is dropped as Game::cancelDrag drops it,
+    // every block back on its recorded cell and no move counted, and a
+    // press that was swallowed waits for its release no more.  A drag the
+    // hints play is the hints' own and is left to them.
+    void endDragUnderWay();
+    // Before a box: a hinted drag under way is played to its end and the
+    // solution stops, so that the box and its answer meet the game as it
+    // stays; then a drag under way is dropped.
+    void settleForBox();
+    // The moves recorded so far: history entries 0..moveCount.
+    std::vector<board::PositionCode> recordedMoves() const;
     // The game on the board as replaceGame would put it back.
     NewGame gameAsItStands();
     // The help file in the desktop's viewer when both are there, otherwise
@@ -323,6 +340,13 @@ private:
     QString fillSavedList();
     // A click on an entry, or a key moving the selection, chooses it.
     void connectSavedList();
+    // The game on the board has moves worth the question "Tallennatko
+    // siirrot?": six or more, not all saved, and not a game already won
+    // (its big block out through the gate, the reset still to come).
+    bool movesToKeep() const;
+    // The moves of the game on the board when "Avaa" opened the list: moves
+    // made since are asked about again before an entry replaces the game.
+    std::vector<board::PositionCode> movesUnderList_;
 
     // ---- Results -------------------------------------------------------------------
     // Appends the won game's result to the results file; the message of a

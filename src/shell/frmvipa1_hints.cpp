@@ -55,7 +55,8 @@ void frmVipa1::blocksMoved()
 
 bool frmVipa1::mayDragNow()
 {
-    if (!blockInputAllowed() || animator_->running())
+    // A box up has the mouse and the keys: nothing plays behind it.
+    if (boxes_.up() || !blockInputAllowed() || animator_->running())
         return false;
     if (!Tulos->isHidden() || !Frame1->isHidden() || !List1->isHidden() || demoRunning())
         return false;

@@ -138,17 +138,30 @@ bool frmVipa1::Tall()
     return true;
 }
 
+bool frmVipa1::movesToKeep() const
+{
+    // A won game gliding out through the gate is over and its result is
+    // recorded; there is nothing to save (pauseTime holds its points now).
+    return game.savedFlag != 1 && game.hist.moveCount >= kFewestMovesSaved && game.board.boardEnabled;
+}
+
 bool frmVipa1::mayReplaceGame()
 {
     endDemoOverGame();
-    // A won game gliding out through the gate is over and its result is
-    // recorded; there is nothing to save (pauseTime holds its points now).
-    if (game.savedFlag == 1 || game.hist.moveCount < kFewestMovesSaved || !game.board.boardEnabled)
+    // The question is about the game as it stays: a hinted drag under way
+    // ends first (it may be the one that wins), and the solution stops.
+    hints_->settle();
+    if (!movesToKeep())
         return true;
     const float elapsed = game.pauseTime != 0.0f ? game.pauseTime : game.elapsedAt(now());
     module.saveTime = records::saveTimeOf(elapsed);
     switch (platform.dialogs.yesNoCancel(tr("Tallennatko siirrot?"))) {
     case Answer::Yes:
+        // Nothing the player plays moves while the box is up, but the
+        // game's own timers run: a game they have ended since (won, its
+        // board reset) is no game to save.
+        if (!movesToKeep())
+            return true;
         // A save that failed has been told; the game stays so that it is
         // not lost.
         if (!Tall())
@@ -192,6 +205,7 @@ void frmVipa1::mnuAvaa_Click()
     if (!message.isEmpty())
         platform.dialogs.ok(message);
     if (List1->count() > 0) {
+        movesUnderList_ = recordedMoves();
         List1->show();
         List1->setFocus();
     } else {
@@ -213,6 +227,12 @@ void frmVipa1::List1_Click()
         platform.dialogs.ok(read.error);
         return;
     }
+    // Moves made since the list opened (a drag under way then has ended
+    // since) were not asked about: they are now.  The chosen game has been
+    // read already, so a save that moves the player's games along, or
+    // writes over the oldest, does not change what is continued.
+    if (recordedMoves() != movesUnderList_ && !mayReplaceGame())
+        return;
     savedRecord = read.record;
     jatko();
 }

@@ -27,7 +27,8 @@ class HintHost {
 public:
     virtual ~HintHost() = default;
     // A player could drag a block now: nothing else holds the board (a
-    // panel, the pause, the demonstration, a list, a glide, a drag under way).
+    // box, a panel, the pause, the demonstration, a list, a glide, a drag
+    // under way).
     virtual bool mayDragNow() = 0;
     // The instruction label shows `text`.
     virtual void showNote(const QString& text) = 0;

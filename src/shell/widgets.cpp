@@ -177,6 +177,8 @@ void BlockWidget::paintEvent(QPaintEvent*)
 void BlockWidget::mousePressEvent(QMouseEvent* event)
 {
     const QPointF at = event->position();
+    if ((event->buttons() & ~event->button()) == Qt::NoButton)
+        emit pressAlone(index_);
     emit mouseDown(index_, int(event->button()), shiftState(event->modifiers()), float(at.x()),
                    float(at.y()));
 }

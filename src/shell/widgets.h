@@ -115,6 +115,8 @@ public:
     const QPixmap& face() const { return face_; }
 
 signals:
+    // A press with no other button held, just before its mouseDown.
+    void pressAlone(int index);
     void mouseDown(int index, int button, int shift, float x, float y);
     void mouseMove(int index, int button, int shift, float x, float y);
     void mouseUp(int index, int button, int shift, float x, float y);

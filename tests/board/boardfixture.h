@@ -88,6 +88,19 @@ inline std::string str(const Rows& rows)
     return s;
 }
 
+// A layout written as rows, and back.
+inline board::Layout layoutFrom(const Rows& rows)
+{
+    return board::layoutOf(boardFrom(rows));
+}
+
+inline Rows rowsOf(const board::Layout& p)
+{
+    board::Board b;
+    board::readStartLayout(b, p);
+    return rowsOf(b);
+}
+
 inline board::PositionCode codeOf(const Rows& rows)
 {
     return board::encode(boardFrom(rows));

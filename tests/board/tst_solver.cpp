@@ -1,6 +1,7 @@
 // The solver behind the hints: the drags it finds from a position, played
 // as pointer drags through the game; a search over every pointer path on a
-// fine grid that finds no other; the shortest way from the start layout;
+// fine grid that finds no other; the plainest gesture kept for each drag,
+// and the room the search has; the shortest way from the start layout;
 // positions from which nothing wins; and the glides that show a drag.
 
 #include <QtTest>
@@ -20,24 +21,9 @@ Q_DECLARE_METATYPE(Rows)
 
 namespace {
 
-Layout placementFrom(const Rows& rows)
-{
-    return layoutOf(fixture::boardFrom(rows));
-}
-
-Rows rowsFrom(const Layout& p)
-{
-    Board b;
-    readStartLayout(b);
-    b.pieceCol = p.col;
-    b.pieceRow = p.row;
-    takas(b);
-    return fixture::rowsOf(b);
-}
-
 QString show(const Layout& p)
 {
-    return QString::fromStdString(fixture::str(rowsFrom(p)));
+    return QString::fromStdString(fixture::str(fixture::rowsOf(p)));
 }
 
 // Drives one block as the window does: the press on the middle of the
@@ -191,21 +177,38 @@ std::set<QString> everyDrag(const Layout& from, int step, int reach)
     return reached;
 }
 
-// Where the blocks stand when the glides of a drag have run.
+// Where the blocks stand when the glides of a drag have run, tick by tick;
+// `through` tells whether a tick ever put a block onto another.
 std::pair<std::array<int, kPieces>, std::array<int, kPieces>> afterGlides(const Layout& from,
-                                                                            const std::vector<Glide>& glides)
+                                                                            const std::vector<Glide>& glides,
+                                                                            bool& through)
 {
     Board b;
-    readStartLayout(b);
-    b.pieceCol = from.col;
-    b.pieceRow = from.row;
-    takas(b);
+    readStartLayout(b, from);
+    auto overlap = [&b](int i, int j) {
+        return b.left[i] < b.left[j] + widthUnits(j) && b.left[j] < b.left[i] + widthUnits(i) &&
+               b.top[i] < b.top[j] + heightUnits(j) && b.top[j] < b.top[i] + heightUnits(i);
+    };
+    through = false;
     for (const Glide& gl : glides)
-        for (const char c : gl.pieces) {
-            b.left[c - '0'] += gl.dx * gl.ticks;
-            b.top[c - '0'] += gl.dy * gl.ticks;
+        for (int t = 0; t < gl.ticks; ++t) {
+            for (const char c : gl.pieces) {
+                b.left[c - '0'] += gl.dx;
+                b.top[c - '0'] += gl.dy;
+            }
+            for (int i = 0; i < kPieces; ++i)
+                for (int j = i + 1; j < kPieces; ++j)
+                    through = through || overlap(i, j);
         }
     return {b.left, b.top};
+}
+
+QString pathOf(const Gesture& g)
+{
+    QStringList points;
+    for (int e = 0; e < g.length; ++e)
+        points << QStringLiteral("%1,%2").arg(g.path[e].x).arg(g.path[e].y);
+    return points.join(QLatin1Char(' '));
 }
 
 // Positions from the drag tests, where the push chains do their oddest.
@@ -228,7 +231,7 @@ void addPositionRows()
 
 std::vector<Layout> positionsOfRow(const QString& source, int count, const Rows& rows)
 {
-    return source == QLatin1String("fixed") ? std::vector<Layout>{placementFrom(rows)} : positions(source, count);
+    return source == QLatin1String("fixed") ? std::vector<Layout>{fixture::layoutFrom(rows)} : positions(source, count);
 }
 
 }  // namespace
@@ -241,9 +244,12 @@ private slots:
     void dragsLandWherePredicted();
     void noPointerPathFindsMore_data() { addPositionRows(); }
     void noPointerPathFindsMore();
+    void plainestGestureKept_data();
+    void plainestGestureKept();
+    void searchRoom_data();
+    void searchRoom();
     void solutionFromTheStart();
     void noWayToWin();
-    void blocksOfOneShapeAreAlike();
     void glides_data();
     void glides();
 };
@@ -265,12 +271,16 @@ void TestSolver::dragsLandWherePredicted()
             QVERIFY2(distinct.insert(show(m.after)).second, qPrintable(where));
             QVERIFY2(!(m.after == from), qPrintable(where));
 
-            fixture::Session s({rowsFrom(from)});
+            fixture::Session s({fixture::rowsOf(from)});
             Hand hand(s.g, m.gesture);
             for (int e = 0; e < m.gesture.length; ++e)
                 hand.to(m.gesture.path[e]);
-            // The glides of the hint show exactly what the drag did.
-            QCOMPARE(afterGlides(from, glidesOf(from, m.gesture)), std::make_pair(s.g.board.left, s.g.board.top));
+            // The glides of the hint show exactly what the drag did, and
+            // never carry a block through another.
+            bool through = false;
+            QCOMPARE(afterGlides(from, glidesOf(from, m.gesture), through),
+                     std::make_pair(s.g.board.left, s.g.board.top));
+            QVERIFY2(!through, qPrintable(where));
             s.g.mouseUp();
 
             QVERIFY2(s.g.hist.moveCount == 1, qPrintable(where));
@@ -298,6 +308,7 @@ void TestSolver::noPointerPathFindsMore()
 void TestSolver::solutionFromTheStart()
 {
     Solver solver;
+    DragMoves moves;
     fixture::Session s;
     const int least = solver.distance(layoutOf(s.g.board));
     // Pushes and corner turns make it shorter than the 81 plain slides of
@@ -310,6 +321,14 @@ void TestSolver::solutionFromTheStart()
         const Solver::Hint h = solver.hint(at);
         QCOMPARE(h.drags, least - played);
         QCOMPARE(solver.distance(at), h.drags);
+        // The plainest of the drags that keep to a shortest way; on this
+        // way none needs a jump.
+        moves.forEach(at, [&](const DragMove& m) {
+            const int left = isWon(m.after) ? 0 : solver.distance(m.after);
+            if (left == h.drags - 1)
+                QVERIFY(!m.gesture.plainerThan(h.next.gesture));
+        });
+        QVERIFY(h.next.gesture.kind != Gesture::Kind::Jump);
         Hand hand(s.g, h.next.gesture);
         for (int e = 0; e < h.next.gesture.length; ++e)
             hand.to(h.next.gesture.path[e]);
@@ -330,31 +349,98 @@ void TestSolver::noWayToWin()
     // The big block held in the middle by the lying block and the uprights:
     // the board can hold this, but nothing from the start leads here, and
     // nothing from here leads to the gate.
-    const Layout stuck = placementFrom({"8831", "9904", "99.4", ".567", "2567"});
+    const Layout stuck = fixture::layoutFrom({"8831", "9904", "99.4", ".567", "2567"});
     QCOMPARE(solver.distance(stuck), Solver::kNoWin);
     QCOMPARE(solver.hint(stuck).drags, Solver::kNoWin);
-    // The table learnt the new position and still knows the old ones.
-    QCOMPARE(solver.distance(Layout::design()), 59);
+    // A block off the board names no layout (its cells would pass for
+    // cells of the next row).
+    Layout off = Layout::design();
+    off.col[0] = kCols;
+    QCOMPARE(solver.distance(off), Solver::kNoWin);
 
     // One drag from the gate (block 0 pushes the big block down), and the
     // drag named wins.
-    const Layout near = placementFrom({"5886", "5016", "4997", "4997", "2..3"});
+    const Layout near = fixture::layoutFrom({"5886", "5016", "4997", "4997", "2..3"});
     const Solver::Hint h = solver.hint(near);
     QCOMPARE(h.drags, 1);
     QVERIFY(isWon(h.next.after));
 }
 
-void TestSolver::blocksOfOneShapeAreAlike()
+void TestSolver::plainestGestureKept_data()
 {
-    const Layout p = placementFrom({"5996", "5996", "4887", "4127", "0..3"});
-    // Small squares 1 and 2 change places, and uprights 4 and 5.
-    const Layout swapped = placementFrom({"4996", "4996", "5887", "5217", "0..3"});
-    QCOMPARE(classKey(swapped), classKey(p));
-    QCOMPARE(classKey(fromClassKey(classKey(p))), classKey(p));
-    QVERIFY(classKey(placementFrom({"5996", "5996", "4887", "4.27", "01.3"})) != classKey(p));
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<Rows>("after");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("path");
 
-    Solver solver;
-    QCOMPARE(solver.distance(swapped), solver.distance(p));
+    const Rows bottom{"5996", "5996", "4887", "4127", "03.."};
+    // Block 0 pushing block 3: a jump of one cell ahead lands there too, in
+    // as few points, but a player pulls.
+    QTest::newRow("one cell, pushing") << bottom << Rows{"5996", "5996", "4887", "4127", ".03."}
+                                       << int(Gesture::Kind::Pull) << "10,0 50,0";
+    QTest::newRow("two cells, pushing") << bottom << Rows{"5996", "5996", "4887", "4127", "..03"}
+                                        << int(Gesture::Kind::Pull) << "10,0 50,0 100,0";
+    // Only the jump past block 3 lands block 0 beyond it.
+    QTest::newRow("leap over the chain") << bottom << Rows{"5996", "5996", "4887", "4127", ".30."}
+                                         << int(Gesture::Kind::Jump) << "99,99 100,99";
+    QTest::newRow("pushed, then back") << bottom << Rows{"5996", "5996", "4887", "4127", ".0.3"}
+                                       << int(Gesture::Kind::Other) << "10,0 50,0 100,0 50,0";
+    QTest::newRow("round the corner") << bottom << Rows{"5996", "5996", "4887", "41.7", "03.2"}
+                                      << int(Gesture::Kind::CornerTurn) << "0,10 0,50 25,75 50,75";
+}
+
+void TestSolver::plainestGestureKept()
+{
+    QFETCH(Rows, rows);
+    QFETCH(Rows, after);
+    QFETCH(int, kind);
+    QFETCH(QString, path);
+
+    DragMoves moves;
+    int found = 0;
+    moves.forEach(fixture::layoutFrom(rows), [&](const DragMove& m) {
+        if (fixture::rowsOf(m.after) != after)
+            return;
+        ++found;
+        QCOMPARE(int(m.gesture.kind), kind);
+        QCOMPARE(pathOf(m.gesture), path);
+    });
+    QCOMPARE(found, 1);
+}
+
+void TestSolver::searchRoom_data()
+{
+    QTest::addColumn<int>("states");
+    QTest::addColumn<int>("moves");
+    QTest::addColumn<int>("events");
+    QTest::addColumn<bool>("cut");
+
+    const DragMoves::Limits room;
+    QTest::newRow("the game's own room") << room.states << room.moves << room.events << false;
+    QTest::newRow("too few states") << 2 << room.moves << room.events << true;
+    QTest::newRow("too few moves") << room.states << 3 << room.events << true;
+    QTest::newRow("too few points") << room.states << room.moves << 2 << true;
+}
+
+void TestSolver::searchRoom()
+{
+    QFETCH(int, states);
+    QFETCH(int, moves);
+    QFETCH(int, events);
+    QFETCH(bool, cut);
+
+    // A search short of room says so, whatever it drops.
+    const Layout from = fixture::layoutFrom({"5996", "5996", "4887", "4127", "03.."});
+    DragMoves full;
+    DragMoves search({states, moves, events});
+    std::set<QString> all;
+    std::set<QString> listed;
+    full.forEach(from, [&](const DragMove& m) { all.insert(show(m.after)); });
+    search.forEach(from, [&](const DragMove& m) { listed.insert(show(m.after)); });
+    QVERIFY(!full.usage().cut);
+    QCOMPARE(search.usage().cut, cut);
+    QCOMPARE(listed == all, !cut);
+    QVERIFY(search.usage().states <= states && search.usage().moves <= moves && search.usage().events <= events);
 }
 
 void TestSolver::glides_data()
@@ -376,6 +462,10 @@ void TestSolver::glides_data()
         << QStringList{"1 1 0 50", "1 0 1 50"};
     QTest::newRow("pushed, then back")
         << fixture::kStart << 8 << P{{0, 10}, {0, 50}, {0, 0}} << QStringList{"812 0 1 50", "8 0 -1 50"};
+    // Block 0 jumps past block 3, which it does not push: one tick the
+    // whole way, not a glide through block 3.
+    QTest::newRow("a jump") << Rows{"5996", "5996", "4887", "4127", "03.."} << 0 << P{{99, 99}, {100, 99}}
+                            << QStringList{"0 100 0 1"};
 }
 
 void TestSolver::glides()
@@ -390,7 +480,7 @@ void TestSolver::glides()
     for (const QPoint& at : path)
         g.path[g.length++] = {std::int16_t(at.x()), std::int16_t(at.y())};
     QStringList shown;
-    for (const Glide& gl : glidesOf(placementFrom(rows), g))
+    for (const Glide& gl : glidesOf(fixture::layoutFrom(rows), g))
         shown << QStringLiteral("%1 %2 %3 %4").arg(QString::fromStdString(gl.pieces)).arg(gl.dx).arg(gl.dy).arg(gl.ticks);
     QCOMPARE(shown, glides);
 }

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <QFileInfo>
+#include <QLineEdit>
 
 #include "board/solver.h"
 #include "records/fixtures.h"
@@ -45,6 +46,7 @@ class tst_hints : public QObject, WindowFixture {
 
     QString resultsPath() { return dataFile(QStringLiteral("Tulos.dat")); }
     qint64 resultsSize() { return QFileInfo(resultsPath()).size(); }
+    qint64 savedSize() { return QFileInfo(dataFile(QStringLiteral("Vipa1.dat"))).size(); }
 
     HintController& hints() { return w().hints(); }
     bool hintGliding() { return w().movePlayer().playing(); }
@@ -293,6 +295,93 @@ private slots:
         }
         QVERIFY(!hints().helped());
         QVERIFY(w().lblOhje->isHidden() || !w().lblOhje->text().startsWith(QStringLiteral("Vielä")));
+    }
+
+    // A box finds the board settled: the hinted drag under way has ended
+    // and counts, the solution has stopped, and while the box is up
+    // nothing plays, however long it stays and whatever asks for a hint.
+    // Closing asks about the game as it stays; a game that the finished
+    // drag has won is over, and nothing is saved.
+    void nothingPlaysBehindABox_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("nearTheGoal");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<int>("recordsWritten");
+        const int yes = int(Answer::Yes), no = int(Answer::No), cancel = int(Answer::Cancel);
+        const QString question = QStringLiteral("Tallennatko siirrot?");
+        QTest::newRow("closing, yes") << "closing" << false << yes << question << true << 1;
+        QTest::newRow("closing, no") << "closing" << false << no << question << true << 0;
+        QTest::newRow("closing, cancel") << "closing" << false << cancel << question << false << 0;
+        QTest::newRow("closing as the drag wins") << "closing" << true << yes << "" << true << 0;
+        QTest::newRow("too short a password") << "password" << false << cancel << "Vähintään 3 merkkiä !!"
+                                              << false << 0;
+    }
+
+    void nothingPlaysBehindABox()
+    {
+        QFETCH(QString, box);
+        QFETCH(bool, nearTheGoal);
+        QFETCH(int, answer);
+        QFETCH(QString, shown);
+        QFETCH(bool, closed);
+        QFETCH(int, recordsWritten);
+        openBoard(Wait::Active);
+        if (nearTheGoal)
+            standOn(kOneMoveFromTheGoal, 8, 60.0f);
+        else
+            play(6);
+        const int moves = w().game.hist.moveCount;
+        w().mnuRatkaise->trigger();
+        animator().Timer4_Timer();
+        QVERIFY(hintGliding());
+
+        // While the box is up, its event loop runs the timers: here every
+        // tick and pause end that could be due, and a hint asked for.
+        struct AtTheBox {
+            bool seen = false, gliding = false, solving = false;
+            int moves = 0, movesLater = 0;
+        } atBox;
+        sp_->dialogs.answers = {Answer(answer)};
+        sp_->dialogs.whileUp = [&] {
+            atBox = {true, hintGliding(), hints().solving(), w().game.hist.moveCount, 0};
+            hints().hint();
+            for (int k = 0; k < 1000; ++k) {
+                if (animator().running())
+                    animator().Timer4_Timer();
+                if (hints().pausing())
+                    hints().pauseEnded();
+            }
+            atBox.movesLater = w().game.hist.moveCount;
+        };
+        if (box == "closing") {
+            w().close();
+        } else {
+            w().ssna();
+            QTest::keyClicks(w().txtNimi, QStringLiteral("ab"));
+            QTest::keyClick(w().txtNimi, Qt::Key_Return);
+        }
+        sp_->dialogs.whileUp = nullptr;
+
+        QCOMPARE(sp_->dialogs.texts(), shown.isEmpty() ? QStringList() : QStringList{shown});
+        QCOMPARE(w().isHidden(), closed);
+        QVERIFY(!hintGliding());
+        QVERIFY(!hints().solving());
+        QCOMPARE(savedSize(), 1234 * recordsWritten);
+        if (nearTheGoal) {
+            QVERIFY(exitGlideRunning());  // won by the drag finished at the close
+            return;
+        }
+        QVERIFY(atBox.seen);
+        QVERIFY(!atBox.gliding);
+        QVERIFY(!atBox.solving);
+        QCOMPARE(atBox.moves, moves + 1);
+        QCOMPARE(atBox.movesLater, moves + 1);
+        QCOMPARE(w().game.hist.moveCount, moves + 1);
+        if (recordsWritten)
+            QCOMPARE(records::readSavedGame(dataDir(), 1).record.storedMoveCount(), moves + 1);
     }
 
     void noWayToWin()

@@ -98,6 +98,45 @@ class tst_mishaps : public QObject, WindowFixture {
 
     qint64 savedSize() { return QFileInfo(dataFile("Vipa1.dat")).size(); }
 
+    // Holds block 1 and pulls it 30 units down, towards the empty cell
+    // under it: a drag under way, its block between two cells.
+    void holdBlock1()
+    {
+        BlockWidget* block = w().Pala[1];
+        QTest::mousePress(block, Qt::LeftButton, {}, block->rect().center());
+        QTest::mouseMove(block, block->rect().center() + QPoint(0, 30));
+        QVERIFY(w().game.dragging());
+        QCOMPARE(w().game.board.top[1], 180);
+    }
+
+    // No drag under way, and every block, model and widget, on its recorded cell.
+    void noDragUnderWay()
+    {
+        const board::Board& b = w().game.board;
+        QVERIFY(!w().game.dragging());
+        for (int i = 0; i < board::kPieces; ++i) {
+            QCOMPARE(b.left[i], board::kCell * b.pieceCol[i]);
+            QCOMPARE(b.top[i], board::kCell * b.pieceRow[i]);
+            QCOMPARE(w().Pala[i]->pos(), QPoint(b.left[i] + kFrame, b.top[i] + kFrame));
+        }
+    }
+
+    // After the drag that ended without its release: block 0 pulled right
+    // is a drag of its own, along its row as far as the two empty cells
+    // there let it go, block 1 standing where it stood.
+    void nextDragIsItsOwn(int movesBefore)
+    {
+        drag(0, QPoint(60, 0));
+        const board::Board& b = w().game.board;
+        QCOMPARE(b.left[0], 100);
+        QCOMPARE(b.top[0], 200);
+        QCOMPARE(b.top[1], 150);
+        QVERIFY(boardSound());
+        QCOMPARE(fixture::rowsOfGrid(b), fixture::rowsOf(b));
+        QCOMPARE(w().game.hist.moveCount, movesBefore + 1);
+        QCOMPARE(w().lblSkpl->text(), QString::number(movesBefore + 1));
+    }
+
 private slots:
     void init() { setUp(); }
     void cleanup() { tearDown(); }
@@ -319,9 +358,11 @@ private slots:
         openBoard(Wait::Active);
         w().playerName = QStringLiteral("Anna");
         w().module.password = "abc";
+        play(20);  // a grab would take the list away: the moves come first
+        sp_->dialogs.answers = {Answer::No};  // "Tallennatko siirrot?"
         w().mnuAvaa->trigger();
         QCOMPARE(w().List1->count(), 11);
-        play(20);
+        sp_->dialogs.shown.clear();
         w().mnuSave->trigger();
         QVERIFY(sp_->dialogs.shown.isEmpty());
 
@@ -378,6 +419,108 @@ private slots:
         QCOMPARE(w().game.hist.moveCount, 1);
         QCOMPARE(w().game.board.top[1], 200);
         QCOMPARE(w().Pala[1]->pos(), QPoint(50 + kFrame, 200 + kFrame));
+    }
+
+    // A drag whose release cannot come ends as a drag dropped: a box takes
+    // the release, the board is reset under the drag, the window loses its
+    // activation.  Every block is back on its cell, no move counts, and the
+    // release that reaches the board later does nothing; the next press, on
+    // another block, is a drag of its own, not the old one's grip, range
+    // and push chain on a new block.
+    void dragEndsWithoutItsRelease_data()
+    {
+        QTest::addColumn<QString>("by");
+        QTest::addColumn<int>("moves");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("movesAfter");
+        QTest::addColumn<int>("recordsWritten");
+        const int yes = int(Answer::Yes), no = int(Answer::No), cancel = int(Answer::Cancel);
+        const QString question = QStringLiteral("Tallennatko siirrot?");
+        QTest::newRow("Ctrl+S, too few moves") << "Ctrl+S" << 2 << cancel << "Liian vähän siirtoja!" << 2 << 0;
+        QTest::newRow("Ctrl+V, saved first") << "Ctrl+V" << 6 << yes << question << 0 << 1;
+        QTest::newRow("Ctrl+V, not saved") << "Ctrl+V" << 6 << no << question << 0 << 0;
+        QTest::newRow("Ctrl+V, cancelled") << "Ctrl+V" << 6 << cancel << question << 6 << 0;
+        QTest::newRow("Ctrl+V, four moves") << "Ctrl+V" << 4 << cancel << "" << 0 << 0;
+        QTest::newRow("Avaa, no saved games") << "Avaa" << 2 << cancel << "Tiedosto on tyhjä!" << 2 << 0;
+        QTest::newRow("Siirtoanimaatio") << "demo" << 2 << cancel << "" << 2 << 0;
+        QTest::newRow("another window active") << "deactivated" << 2 << cancel << "" << 2 << 0;
+    }
+
+    void dragEndsWithoutItsRelease()
+    {
+        QFETCH(QString, by);
+        QFETCH(int, moves);
+        QFETCH(int, answer);
+        QFETCH(QString, box);
+        QFETCH(int, movesAfter);
+        QFETCH(int, recordsWritten);
+        openBoard(Wait::Active);
+        w().playerName = QStringLiteral("Anna");
+        w().module.password = "abc";
+        play(moves);  // an even number: the start layout again
+        sp_->dialogs.answers = {Answer(answer)};
+        holdBlock1();
+
+        QWidget other;
+        if (by == "Ctrl+S") {
+            QTest::keyClick(&w(), Qt::Key_S, Qt::ControlModifier);
+        } else if (by == "Ctrl+V") {
+            QTest::keyClick(&w(), Qt::Key_V, Qt::ControlModifier);
+        } else if (by == "Avaa") {
+            w().mnuAvaa->trigger();
+        } else if (by == "demo") {
+            w().mnuSA->trigger();
+        } else {
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        }
+        QCOMPARE(sp_->dialogs.texts(), box.isEmpty() ? QStringList() : QStringList{box});
+        noDragUnderWay();
+        QCOMPARE(savedSize(), 1234 * recordsWritten);
+        if (recordsWritten)
+            QCOMPARE(records::readSavedGame(dataDir(), 1).record.storedMoveCount(), moves);
+
+        // The release goes elsewhere, or comes late to the block.
+        if (by == "demo") {
+            QTest::mouseRelease(w().Pala[1], Qt::LeftButton, {}, w().Pala[1]->rect().center());
+            QTest::mouseClick(w().lblEs, Qt::LeftButton);  // the game comes back
+        } else {
+            QTest::mouseRelease(w().Pohja, Qt::LeftButton, {}, QPoint(4, 4));
+        }
+        noDragUnderWay();
+        QCOMPARE(w().game.hist.moveCount, movesAfter);
+        nextDragIsItsOwn(movesAfter);
+    }
+
+    // A press that comes with no other button held begins afresh, whatever
+    // became of the release before it (another window or the desktop may
+    // have taken it): the drag it finds under way is dropped, and a press
+    // that stopped the demonstration waits for its release no more.
+    void pressAfterALostRelease_data()
+    {
+        QTest::addColumn<bool>("demo");
+        QTest::newRow("a drag") << false;
+        QTest::newRow("the press that stopped the demonstration") << true;
+    }
+
+    void pressAfterALostRelease()
+    {
+        QFETCH(bool, demo);
+        openBoard(Wait::Active);
+        play(2);
+        if (demo) {
+            w().mnuSA->trigger();
+            QTest::mousePress(w().Pala[1], Qt::LeftButton, {}, w().Pala[1]->rect().center());
+            QVERIFY(!demoRunning());
+            QTest::mouseMove(w().Pala[1], w().Pala[1]->rect().center() + QPoint(0, 30));
+            QCOMPARE(w().game.board.top[1], 150);  // the press drags nothing
+        } else {
+            holdBlock1();
+        }
+        QTest::mouseRelease(w().Pohja, Qt::LeftButton, {}, QPoint(4, 4));
+        nextDragIsItsOwn(2);
     }
 
     // A clock set from a time no game takes (only a damaged file could hold

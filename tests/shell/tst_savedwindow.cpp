@@ -292,6 +292,108 @@ private slots:
         QCOMPARE(w().game.hist.moveCount, 0);
     }
 
+    // The list left open while the game on the board is played on: a grab
+    // of a block or a stepping key takes it away, as Esc does; a change of
+    // player takes it away too, since the games listed are the previous
+    // player's.
+    void listGoesWhenPlayGoesOn_data()
+    {
+        QTest::addColumn<QString>("by");
+        for (const char* by : {"grab", "stepping key", "change of player"})
+            QTest::newRow(by) << QString::fromUtf8(by);
+    }
+
+    void listGoesWhenPlayGoesOn()
+    {
+        QFETCH(QString, by);
+        openBoard(Wait::Active);
+        writeSaved(QStringLiteral("Anna"), "abc", 8, 50.0f);
+        login(QStringLiteral("Anna"), QStringLiteral("abc"));
+        play(2);
+        w().mnuAvaa->trigger();
+        QVERIFY(!w().List1->isHidden());
+
+        if (by == "grab") {
+            drag(3, QPoint(-60, 0));
+            QCOMPARE(w().game.hist.moveCount, 3);
+        } else if (by == "stepping key") {
+            QTest::keyClick(w().Pala[1], Qt::Key_Left);
+            QCOMPARE(w().game.hist.historyPos, 1);
+        } else {
+            QTest::keyClick(&w(), Qt::Key_V, Qt::ControlModifier);
+            QVERIFY(!w().cboNimi->isHidden());
+        }
+        QVERIFY(w().List1->isHidden());
+        QVERIFY(sp_->dialogs.shown.isEmpty());
+    }
+
+    // Moves made while the list was up (a drag under way when "Avaa" was
+    // chosen ends on the board) are asked about before the chosen game
+    // replaces them; moves asked about when the list opened are not asked
+    // about again.  The chosen game is the one continued even when the
+    // save pushes the player's games one slot along.
+    void choosingAsksAboutNewMoves_data()
+    {
+        QTest::addColumn<int>("gamesSaved");
+        QTest::addColumn<bool>("moveSince");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<bool>("continued");
+        QTest::addColumn<int>("recordsWritten");
+        const int yes = int(Answer::Yes), no = int(Answer::No), cancel = int(Answer::Cancel);
+        QTest::newRow("a move since, yes") << 1 << true << yes << 1 << true << 1;
+        QTest::newRow("a move since, no") << 1 << true << no << 1 << true << 0;
+        QTest::newRow("a move since, cancel") << 1 << true << cancel << 1 << false << 0;
+        QTest::newRow("a move since, yes, eleven saved") << 11 << true << yes << 1 << true << 0;
+        QTest::newRow("none since, asked at Avaa") << 1 << false << no << 1 << true << 0;
+    }
+
+    void choosingAsksAboutNewMoves()
+    {
+        QFETCH(int, gamesSaved);
+        QFETCH(bool, moveSince);
+        QFETCH(int, answer);
+        QFETCH(int, questions);
+        QFETCH(bool, continued);
+        QFETCH(int, recordsWritten);
+        openBoard(Wait::Active);
+        for (int k = 0; k < gamesSaved; ++k)
+            writeSaved(QStringLiteral("Anna"), "abc", 20 + k, 50.0f);
+        login(QStringLiteral("Anna"), QStringLiteral("abc"));
+        sp_->dialogs.answers = {Answer(answer)};
+        BlockWidget* block = w().Pala[2];
+        const QPoint grip = block->rect().center();
+        if (moveSince) {
+            play(5);  // too few to ask about when the list opens
+            QTest::mousePress(block, Qt::LeftButton, {}, grip);
+            QTest::mouseMove(block, grip + QPoint(0, 30));  // block 2 towards the cell below it
+        } else {
+            play(6);
+        }
+        w().mnuAvaa->trigger();
+        QVERIFY(!w().List1->isHidden());
+        QCOMPARE(sp_->dialogs.shown.size(), moveSince ? 0 : 1);
+        if (moveSince) {
+            QTest::mouseRelease(block, Qt::LeftButton, {}, grip + QPoint(0, 30));
+            QVERIFY(!w().List1->isHidden());
+        }
+        QCOMPARE(w().game.hist.moveCount, 6);
+        const qint64 sizeBefore = savedSize();
+
+        clickEntry(0);
+        QCOMPARE(sp_->dialogs.shown.size(), questions);
+        QCOMPARE(sp_->dialogs.texts().value(0), QStringLiteral("Tallennatko siirrot?"));
+        QVERIFY(w().List1->isHidden());
+        QCOMPARE(savedSize(), sizeBefore + 1234 * recordsWritten);
+        if (answer == int(Answer::Yes)) {
+            const records::SavedGameRead newest = records::readSavedGame(dataDir(), gamesSaved + recordsWritten);
+            QCOMPARE(newest.record.storedMoveCount(), 6);
+        }
+        // The oldest game listed first, 20 moves; or the game on the board.
+        QCOMPARE(w().game.hist.moveCount, continued ? 20 : 6);
+        QCOMPARE(w().game.board.top[2], continued ? 150 : 200);
+    }
+
     void avaaMessages_data()
     {
         QTest::addColumn<QString>("owner");

@@ -104,12 +104,16 @@ Answer MessageBoxDialogs::yesNoCancel(const QString& text, bool warning)
 Answer ScriptedDialogs::ok(const QString& text, bool warning)
 {
     shown.append({text, false, warning});
+    if (whileUp)
+        whileUp();
     return answers.isEmpty() ? Answer::Ok : answers.takeFirst();
 }
 
 Answer ScriptedDialogs::yesNoCancel(const QString& text, bool warning)
 {
     shown.append({text, true, warning});
+    if (whileUp)
+        whileUp();
     return answers.isEmpty() ? Answer::Cancel : answers.takeFirst();
 }
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace shell {
 
@@ -45,6 +46,9 @@ public:
 
     QList<Shown> shown;
     QList<Answer> answers;
+    // Runs while each box is up, before it is answered, as a modal box's
+    // own event loop runs the timers meanwhile.
+    std::function<void()> whileUp;
 
     // The texts shown so far, in order.
     QStringList texts() const;
