@@ -37,7 +37,7 @@ QString asPrinted(T value)
 }  // namespace
 
 MessagePanel::MessagePanel(QWidget* parent)
-    : QWidget(parent), cmdOK(new QPushButton(QStringLiteral("OK"), this)), List2(new QListWidget(this))
+    : QWidget(parent), cmdOK(new QPushButton(tr("OK"), this)), List2(new QListWidget(this))
 {
     setFixedSize(kPanelSize);
     // The sheet has the screen's pixels: on a screen of ratio 2 its text is
@@ -48,7 +48,7 @@ MessagePanel::MessagePanel(QWidget* parent)
                      QImage::Format_RGB32);
     canvas_.setDevicePixelRatio(ratio);
     setFontSize(36);
-    setToolTip(QStringLiteral("Jatka painamalla OK"));
+    setToolTip(tr("Jatka painamalla OK"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     cmdOK->setGeometry(kBorder + 304, kBorder + 256, 49, 25);
@@ -68,6 +68,7 @@ void MessagePanel::clear()
     canvas_.fill(kBackground);
     currentX = 0;
     currentY = 0;
+    printed_ = QStringList(QString());
     update();
 }
 
@@ -87,6 +88,7 @@ void MessagePanel::print(const QString& text)
         p.drawText(QPointF(currentX, currentY + fm.ascent()), text);
     }
     currentX += fm.horizontalAdvance(text);
+    printed_.last() += text;
     update();
 }
 
@@ -119,6 +121,7 @@ void MessagePanel::endLine()
 {
     currentX = 0;
     currentY += lineHeight();
+    printed_.append(QString());
 }
 
 void MessagePanel::tab(int column)
@@ -126,6 +129,8 @@ void MessagePanel::tab(int column)
     const double x = columnX(column);
     if (currentX > x)
         endLine();
+    else if (!printed_.last().isEmpty())
+        printed_.last() += u' ';
     currentX = x;
 }
 

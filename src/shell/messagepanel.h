@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QListWidget;
@@ -84,6 +85,10 @@ public:
 
     // What the panel shows inside its border, at the screen's pixel ratio.
     const QImage& canvas() const { return canvas_; }
+    // The words printed since the panel was last cleared, as a reader would
+    // copy them off the sheet: one entry for each line, a jump to a column
+    // a blank.  The panel itself is only a picture.
+    const QStringList& printedLines() const { return printed_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -94,6 +99,7 @@ private:
     QFont font_;
     double fontSize_ = 36;
     QColor colour_ = Qt::black;
+    QStringList printed_;
 };
 
 }  // namespace shell
