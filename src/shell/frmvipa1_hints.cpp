@@ -11,9 +11,9 @@ namespace shell {
 
 void frmVipa1::buildHintMenu()
 {
-    mnuVihje = mnuOhje->addAction(QStringLiteral("Vihje"));
+    mnuVihje = mnuOhje->addAction(tr("Vihje"));
     mnuVihje->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    mnuRatkaise = mnuOhje->addAction(QStringLiteral("Ratkaise"));
+    mnuRatkaise = mnuOhje->addAction(tr("Ratkaise"));
     mnuRatkaise->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
 
     // Every command finds the game settled, a block held by keys put back:

@@ -35,9 +35,10 @@ int rounded(double value)
 // headline with its shadow, and moves, time and points.
 void drawWinPanel(MessagePanel& panel, const QString& playerName, int moves, float saveTime, int points)
 {
+    // A fresh sheet, which the gradient then covers whole.
+    panel.clear();
     const int width = panel.innerWidth();
     const int height = panel.innerHeight();
-    panel.clearText();
     for (int y = 0; y <= height; ++y) {
         const QColor colour(rounded(60 + y / 1.6), rounded(80 + y / 3.0), rounded(255 - y / 1.6));
         panel.drawLine(QPointF(0, y), QPointF(width, y), colour);
@@ -47,8 +48,8 @@ void drawWinPanel(MessagePanel& panel, const QString& playerName, int moves, flo
     // one lies one pixel up and left of the last of them.  The greeting of
     // the copy furthest right ends inside the panel: a long name is cut.
     panel.setFontSize(16);
-    const QString hello = QStringLiteral("Hyvä ");
-    const QString bang = QStringLiteral(" !");
+    const QString hello = frmVipa1::tr("Hyvä ");
+    const QString bang = frmVipa1::tr(" !");
     const double room = panel.innerWidth() - (kFirstShadow + kGreetingX);
     QString greeting = hello + playerName + bang;
     if (panel.fitted(greeting, room) != greeting)
@@ -57,7 +58,7 @@ void drawWinPanel(MessagePanel& panel, const QString& playerName, int moves, flo
         panel.setFontSize(36);
         panel.currentX = k + 20;
         panel.currentY = k;
-        panel.print(QStringLiteral("Mahtavaa!!"));
+        panel.print(frmVipa1::tr("Mahtavaa!!"));
         panel.endLine();
         panel.setFontSize(16);
         panel.currentX = k + kGreetingX;
@@ -75,22 +76,24 @@ void drawWinPanel(MessagePanel& panel, const QString& playerName, int moves, flo
 
     panel.setColor(kSummary);
     panel.endLine();
-    panel.print(QStringLiteral("                  Suoritit pelin"));
+    //: The win's summary: 18 blanks in, then a number with a blank on
+    //: either side, then the rest of the line.
+    panel.print(frmVipa1::tr("                  Suoritit pelin"));
     panel.printNumber(moves);
-    panel.print(QStringLiteral("siirrolla"));
+    panel.print(frmVipa1::tr("siirrolla"));
     panel.endLine();
 
     const records::MinutesSeconds time = records::splitTime(saveTime);
-    panel.print(QStringLiteral("                  Ajassa "));
+    panel.print(frmVipa1::tr("                  Ajassa "));
     if (time.minutes >= 1) {
         panel.printNumber(time.minutes);
-        panel.print(QStringLiteral("min "));
+        panel.print(frmVipa1::tr("min "));
     }
     panel.printNumber(time.seconds);
-    panel.print(QStringLiteral("sek"));
+    panel.print(frmVipa1::tr("sek"));
     panel.endLine();
 
-    panel.print(QStringLiteral("                  Sait pisteitä"));
+    panel.print(frmVipa1::tr("                  Sait pisteitä"));
     panel.printNumber(points);
     panel.endLine();
 }
@@ -108,7 +111,7 @@ void frmVipa1::points()
     // The win stands whether or not its result can be recorded; a results
     // file that takes no record is told once the result is up.  A game won
     // with hints or the solution is not recorded, and that is told instead.
-    winNotice_ = hints_->helped() ? QStringLiteral("Peli ratkaistiin vihjeiden avulla, joten tulosta ei tallenneta.")
+    winNotice_ = hints_->helped() ? tr("Peli ratkaistiin vihjeiden avulla, joten tulosta ei tallenneta.")
                                   : recordResult(moves, saveTime);
 
     Timer1->stop();
@@ -147,22 +150,23 @@ void frmVipa1::mnuTT_Click()
     Tulos->clear();
     Tulos->setFontSize(16);
     Tulos->setColor(kHeading);
-    const QString title = QStringLiteral("Top-Ten-lista");
+    const QString title = tr("Top-Ten-lista");
     Tulos->currentX = (Tulos->innerWidth() - Tulos->textWidth(title)) / 2;
     Tulos->print(title);
     Tulos->endLine();
 
     Tulos->setFontSize(12);
     Tulos->tab(6);
-    Tulos->print(QStringLiteral("Nimi"));
+    Tulos->print(tr("Nimi"));
     Tulos->tab(16);
-    Tulos->print(QStringLiteral("pisteet"));
+    Tulos->print(tr("pisteet"));
     Tulos->tab(24);
-    Tulos->print(QStringLiteral("siir"));
+    //: The head of the moves, six columns wide.
+    Tulos->print(tr("siir"));
     Tulos->tab(30);
-    Tulos->print(QStringLiteral("aika"));
+    Tulos->print(tr("aika"));
     Tulos->tab(38);
-    Tulos->print(QStringLiteral("päiväys    klo."));
+    Tulos->print(tr("päiväys    klo."));
     Tulos->endLine();
 
     for (const records::TopTenRow& row : list.rows) {
@@ -218,14 +222,14 @@ void frmVipa1::mnuOT_Click()
 
     Tulos->setFontSize(12);
     Tulos->tab(6);
-    Tulos->print(QStringLiteral("pisteet"));
+    Tulos->print(tr("pisteet"));
     Tulos->setColor(Qt::black);
     Tulos->tab(14);
-    Tulos->print(QStringLiteral("siirrot"));
+    Tulos->print(tr("siirrot"));
     Tulos->tab(22);
-    Tulos->print(QStringLiteral("aika"));
+    Tulos->print(tr("aika"));
     Tulos->tab(33);
-    Tulos->print(QStringLiteral("päiväys       klo."));
+    Tulos->print(tr("päiväys       klo."));
     Tulos->endLine();
 
     for (const records::OwnRow& row : own.rows) {

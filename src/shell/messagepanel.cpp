@@ -38,7 +38,7 @@ QString asPrinted(T value)
 }  // namespace
 
 MessagePanel::MessagePanel(QWidget* parent)
-    : QWidget(parent), cmdOK(new QPushButton(QStringLiteral("OK"), this)), List2(new QListWidget(this))
+    : QWidget(parent), cmdOK(new QPushButton(tr("OK"), this)), List2(new QListWidget(this))
 {
     setFixedSize(kPanelSize);
     // The sheet has the screen's pixels: on a screen of ratio 2 its text is
@@ -49,7 +49,7 @@ MessagePanel::MessagePanel(QWidget* parent)
                      QImage::Format_RGB32);
     canvas_.setDevicePixelRatio(ratio);
     setFontSize(36);
-    setToolTip(QStringLiteral("Jatka painamalla OK"));
+    setToolTip(tr("Jatka painamalla OK"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     cmdOK->setGeometry(kBorder + 304, kBorder + 256, 49, 25);
@@ -69,15 +69,11 @@ void MessagePanel::clear()
     canvas_.fill(kBackground);
     currentX = 0;
     currentY = 0;
-    clearText();
-    update();
-}
-
-void MessagePanel::clearText()
-{
+    printed_ = QStringList(QString());
     lines_.clear();
     line_.clear();
     textChanged();
+    update();
 }
 
 void MessagePanel::setFontSize(double points)
@@ -98,6 +94,7 @@ void MessagePanel::print(const QString& text)
     currentX += fm.horizontalAdvance(text);
     if (!shadow_)
         line_ += text;
+    printed_.last() += text;
     update();
 }
 
@@ -134,6 +131,7 @@ void MessagePanel::endLine()
         lines_.append(said);
         textChanged();
     }
+    printed_.append(QString());
 }
 
 void MessagePanel::tab(int column)
@@ -141,6 +139,8 @@ void MessagePanel::tab(int column)
     const double x = columnX(column);
     if (currentX > x)
         endLine();
+    else if (!printed_.last().isEmpty())
+        printed_.last() += u' ';
     currentX = x;
     if (!line_.isEmpty())
         line_ += QLatin1Char(' ');

@@ -85,15 +85,16 @@ public:
 
     // What the panel shows inside its border, at the screen's pixel ratio.
     const QImage& canvas() const { return canvas_; }
+    // The words printed since the panel was last cleared, as a reader would
+    // copy them off the sheet: one entry for each line, a jump to a column
+    // a blank.  The panel itself is only a picture.
+    const QStringList& printedLines() const { return printed_; }
 
     // What the panel says, for assistive technology: the lines printed
     // since it was cleared, their blanks tidied, a word broken at a line's
     // end whole again.  It is also the panel's accessible name and its OK
     // button's description.
     QString text() const;
-    // Forgets what the panel says but leaves what it shows: for a picture
-    // drawn over the whole panel, which says something new.
-    void clearText();
     // Copies of a text drawn as its shadow add nothing to what it says.
     void setShadow(bool shadow) { shadow_ = shadow; }
 
@@ -110,6 +111,7 @@ private:
     QString line_;
     bool shadow_ = false;
     void textChanged();
+    QStringList printed_;
 };
 
 }  // namespace shell
