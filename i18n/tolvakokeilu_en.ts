@@ -220,6 +220,81 @@
     </message>
 </context>
 <context>
+    <name>shell::AccessibleNames</name>
+    <message>
+        <source>Pala %1</source>
+        <translation>Block %1</translation>
+    </message>
+    <message>
+        <source>pieni pala</source>
+        <translation>small block</translation>
+    </message>
+    <message>
+        <source>pystypala</source>
+        <translation>upright block</translation>
+    </message>
+    <message>
+        <source>vaakapala</source>
+        <translation>lying block</translation>
+    </message>
+    <message>
+        <source>iso pala</source>
+        <translation>big block</translation>
+    </message>
+    <message>
+        <source>sarake %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>sarakkeet %1–%2</source>
+        <translation>columns %1–%2</translation>
+    </message>
+    <message>
+        <source>rivi %1</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>rivit %1–%2</source>
+        <translation>rows %1–%2</translation>
+    </message>
+    <message>
+        <source>otteessa</source>
+        <translation>held</translation>
+    </message>
+    <message>
+        <source>Siirrot: %1</source>
+        <translation>Moves: %1</translation>
+    </message>
+    <message>
+        <source>Aika: %1 s</source>
+        <translation>Time: %1 s</translation>
+    </message>
+    <message>
+        <source>Pelilauta</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Nimi</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Salasana</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Uusi peli alusta</source>
+        <translation>New game from the start</translation>
+    </message>
+    <message>
+        <source>Tauko: aika pysähtyy</source>
+        <translation>Pause: the clock stops</translation>
+    </message>
+    <message>
+        <source>Tallennetut pelit</source>
+        <translation>Saved games</translation>
+    </message>
+</context>
+<context>
     <name>shell::DataFolder</name>
     <message>
         <source>Pelin tiedostoille ei saatu kansiota %1.</source>
@@ -278,6 +353,15 @@
 %1 siirtoa</source>
         <translation>At least
 %1 more moves</translation>
+    </message>
+</context>
+<context>
+    <name>shell::KeyboardPlay</name>
+    <message>
+        <source>Välilyönti: tartu, irrota
+Nuolet: siirrä, Esc: peru</source>
+        <translation>Space: take hold, let go
+Arrows: move, Esc: undo</translation>
     </message>
 </context>
 <context>

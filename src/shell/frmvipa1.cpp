@@ -44,7 +44,7 @@ void setBackground(QWidget* w, const QColor& colour)
 // The four counter labels: grey, framed, right-aligned, in the window's font.
 QLabel* counterLabel(QWidget* parent, const QString& text, QRect geometry)
 {
-    auto* l = new QLabel(text, parent);
+    auto* l = new CounterLabel(text, parent);
     l->setGeometry(geometry);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setLineWidth(1);
@@ -89,6 +89,7 @@ frmVipa1::frmVipa1(const Platform& platform_, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmVipa1"));
     setWindowTitle(QStringLiteral("Tolvakokeilu"));
+    AccessibleNames::installInterfaces();
     showSplash();
     buildControls();
     buildRooms();
@@ -202,6 +203,16 @@ void frmVipa1::buildRooms()
     animator_ = std::make_unique<BlockAnimator>(game.board, [this] { placeBlocks(); });
     moves_ = std::make_unique<MovePlayer>(game, *animator_, static_cast<MoveHost&>(*this));
     hints_ = std::make_unique<HintController>(game, *moves_, static_cast<HintHost&>(*this), Pohja);
+    keys_ = std::make_unique<KeyboardPlay>(game, *moves_, static_cast<KeyboardHost&>(*this), Pala, this, Tulos, cmdOK);
+    names_ = std::make_unique<AccessibleNames>(game.board, AccessibleNames::Controls{.blocks = Pala,
+                                                                                     .board = Pohja,
+                                                                                     .moves = lblSkpl,
+                                                                                     .seconds = lblAsek,
+                                                                                     .nameBox = cboNimi,
+                                                                                     .passwordBox = txtNimi,
+                                                                                     .newGame = cmdUusi,
+                                                                                     .pause = cmdTauko,
+                                                                                     .savedGames = List1});
 }
 
 void frmVipa1::buildMenus()
@@ -383,6 +394,8 @@ void frmVipa1::placeBlocks()
         Pala[i]->setEnabled(game.board.pieceEnabled[i]);
     }
     Pohja->setEnabled(game.board.boardEnabled);
+    keys_->blocksPlaced();
+    names_->blocksPlaced();
 }
 
 void frmVipa1::Pala_MouseDown(int Index, int Button, int, float X, float Y)
@@ -447,6 +460,8 @@ void frmVipa1::Pala_MouseUp(int Index, int Button, int, float, float)
 
 void frmVipa1::Pala_KeyDown(int Index, int KeyCode, int)
 {
+    if (keys_->keyDown(Index, KeyCode, Pala[Index]->keyRepeats()))
+        return;  // a block chosen, taken, moved or put down by keys
     if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
         return;
     hints_->hideCount();
@@ -458,6 +473,8 @@ void frmVipa1::Pala_KeyDown(int Index, int KeyCode, int)
 
 void frmVipa1::Pala_KeyUp(int Index, int, int)
 {
+    if (keys_->keyUp())
+        return;  // a block is held by keys: the board waits for its release
     if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
         return;
     game.keyUp();
@@ -527,6 +544,8 @@ void frmVipa1::endWhatIsUnderWay()
 void frmVipa1::endDragUnderWay()
 {
     demoPressSwallowed_ = false;
+    if (keys_)
+        keys_->drop();  // a block held by keys goes back, its frame too
     if (game.dragging() && !moves_->playing())
         moves_->cancel();
 }

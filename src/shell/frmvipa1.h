@@ -16,9 +16,11 @@
 //   frmvipa1_saved.cpp    saved games and closing
 //   frmvipa1_results.cpp  win scoring, Top Ten, own results
 //   frmvipa1_hints.cpp    the Help menu's hints, and what the rooms ask of the window
+//   frmvipa1_keys.cpp     what the keyboard play asks of the window
 //
 // Beside the form, in rooms of their own: the block animator with Timer4,
-// the move player, the hints and the message boxes.
+// the move player, the hints, the message boxes, the keyboard play and
+// the names for assistive technology.
 
 #include <QAction>
 #include <QGroupBox>
@@ -38,8 +40,10 @@
 #include "board/game.h"
 #include "board/layout.h"
 #include "records/savedgame.h"
+#include "shell/accessiblenames.h"
 #include "shell/blockanimator.h"
 #include "shell/hintcontroller.h"
+#include "shell/keyboardplay.h"
 #include "shell/moveplayer.h"
 #include "shell/platform/platform.h"
 #include "shell/windowboxes.h"
@@ -81,7 +85,11 @@ struct NewGame {
     bool helped = false;
 };
 
-class frmVipa1 : public QMainWindow, public board::GameHost, private MoveHost, private HintHost {
+class frmVipa1 : public QMainWindow,
+                 public board::GameHost,
+                 private MoveHost,
+                 private HintHost,
+                 private KeyboardHost {
     Q_OBJECT
 public:
     // Builds the window (hidden) and runs Form_Load: the splash comes up,
@@ -143,6 +151,10 @@ public:
     MovePlayer& movePlayer() { return *moves_; }
     // Vihje and Ratkaise (hintcontroller.h).
     HintController& hints() { return *hints_; }
+    // Playing by keys (keyboardplay.h).
+    KeyboardPlay& keyboard() { return *keys_; }
+    // Names for assistive technology (accessiblenames.h).
+    AccessibleNames& names() { return *names_; }
     // The help window, made at its first showing.
     std::unique_ptr<HelpWindow> helpWindow;
 
@@ -253,7 +265,8 @@ private:
     // other button held.  The drag is dropped as Game::cancelDrag drops it,
     // every block back on its recorded cell and no move counted, and a
     // press that was swallowed waits for its release no more.  A drag the
-    // hints play is the hints' own and is left to them.
+    // hints play is the hints' own and is left to them.  A block held by
+    // keys is put back the same way, and its frame goes.
     void endDragUnderWay();
     // Before a box: a hinted drag under way is played to its end and the
     // solution stops, so that the box and its answer meet the game as it
@@ -379,9 +392,19 @@ private:
     void hideNote(const QString& text) override;
     void tell(const QString& text) override;
 
+    // ---- KeyboardHost (frmvipa1_keys.cpp) ------------------------------------------
+    bool pressReachesBlocks() override;
+    bool pressWouldGrab() override;
+    void ownGrab() override;
+    void helpWanted() override;
+    bool noteFree() override;
+    bool noteShown(const QString& text) override;
+
     std::unique_ptr<BlockAnimator> animator_;
     std::unique_ptr<MovePlayer> moves_;
     std::unique_ptr<HintController> hints_;
+    std::unique_ptr<KeyboardPlay> keys_;
+    std::unique_ptr<AccessibleNames> names_;
 };
 
 }  // namespace shell

@@ -67,8 +67,10 @@ void drawWinPanel(MessagePanel& panel, const QString& playerName, int moves, flo
         panel.endLine();
     };
     panel.setColor(Qt::black);
+    panel.setShadow(true);
     for (int k = kFirstShadow; k >= 30; --k)
         headline(k);
+    panel.setShadow(false);
     panel.setColor(kHeadline);
     headline(29);
 

@@ -7,6 +7,7 @@
 #include <qdrawutil.h>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "shell/drawing.h"
 #include "shell/fonts.h"
@@ -69,6 +70,9 @@ void MessagePanel::clear()
     currentX = 0;
     currentY = 0;
     printed_ = QStringList(QString());
+    lines_.clear();
+    line_.clear();
+    textChanged();
     update();
 }
 
@@ -88,6 +92,8 @@ void MessagePanel::print(const QString& text)
         p.drawText(QPointF(currentX, currentY + fm.ascent()), text);
     }
     currentX += fm.horizontalAdvance(text);
+    if (!shadow_)
+        line_ += text;
     printed_.last() += text;
     update();
 }
@@ -121,6 +127,10 @@ void MessagePanel::endLine()
 {
     currentX = 0;
     currentY += lineHeight();
+    if (const QString said = std::exchange(line_, QString()).simplified(); !said.isEmpty()) {
+        lines_.append(said);
+        textChanged();
+    }
     printed_.append(QString());
 }
 
@@ -132,6 +142,35 @@ void MessagePanel::tab(int column)
     else if (!printed_.last().isEmpty())
         printed_.last() += u' ';
     currentX = x;
+    if (!line_.isEmpty())
+        line_ += QLatin1Char(' ');
+}
+
+QString MessagePanel::text() const
+{
+    QString said;
+    for (const QString& line : lines_ + QStringList(line_.simplified())) {
+        if (line.isEmpty())
+            continue;
+        // "va-" at a line's end and "linnasta" on the next are one word.
+        const bool broken = said.size() >= 2 && said.endsWith(u'-') && said[said.size() - 2].isLetter() &&
+                            line.front().isLower();
+        if (broken)
+            said.chop(1);
+        else if (!said.isEmpty())
+            said += QLatin1Char('\n');
+        said += line;
+    }
+    return said;
+}
+
+void MessagePanel::textChanged()
+{
+    const QString said = text();
+    if (said == accessibleName())
+        return;
+    setAccessibleName(said);
+    cmdOK->setAccessibleDescription(said);
 }
 
 double MessagePanel::columnX(int column) const

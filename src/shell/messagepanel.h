@@ -90,6 +90,14 @@ public:
     // a blank.  The panel itself is only a picture.
     const QStringList& printedLines() const { return printed_; }
 
+    // What the panel says, for assistive technology: the lines printed
+    // since it was cleared, their blanks tidied, a word broken at a line's
+    // end whole again.  It is also the panel's accessible name and its OK
+    // button's description.
+    QString text() const;
+    // Copies of a text drawn as its shadow add nothing to what it says.
+    void setShadow(bool shadow) { shadow_ = shadow; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -99,6 +107,10 @@ private:
     QFont font_;
     double fontSize_ = 36;
     QColor colour_ = Qt::black;
+    QStringList lines_;
+    QString line_;
+    bool shadow_ = false;
+    void textChanged();
     QStringList printed_;
 };
 
