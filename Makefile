@@ -3,7 +3,7 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 
-.PHONY: all setup configure build run test bench clean install package sanitize fuzz
+.PHONY: all setup configure build run test bench clean install package sanitize fuzz translations
 
 all: build
 
@@ -40,6 +40,11 @@ package: configure
 	@scripts/setup package
 	@cmake --build $(BUILD) -j $(JOBS) --target tolvakokeilu tolva_icons tolva_docs
 	@cd $(BUILD) && cpack --config CPackConfig.cmake
+
+# The English catalogue takes in the texts of the code (i18n/tolvakokeilu_en.ts):
+# new texts wait there, unfinished, for their English.
+translations: configure
+	@cmake --build $(BUILD) --target translations
 
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
 # leak checks on.

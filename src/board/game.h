@@ -30,9 +30,11 @@ public:
     // A committed move shows the new-game button.
     virtual void newGameButtonShown() {}
     // The big block stands in front of the gate.  Throw std::runtime_error
-    // with a Finnish (UTF-8) description to take the winning move back.
+    // with a Finnish (UTF-8) description, marked for the catalogue under
+    // "board" (board/words.h), to take the winning move back.
     virtual void points() {}
-    // A failed commit: show its description in a message box.
+    // A failed commit: show its description in a message box, in the
+    // game's language.
     virtual void commitFailed(const std::string& messageUtf8) { (void)messageUtf8; }
     // F1 on a block.
     virtual void helpRequested() {}

@@ -1,5 +1,7 @@
 #include "board/history.h"
 
+#include "board/words.h"
+
 namespace board {
 
 PositionCode encode(const Board& b)
@@ -62,7 +64,8 @@ bool positionPossible(const PositionCode& code)
 }
 
 HistoryFull::HistoryFull()
-    : std::runtime_error("Peli on saavuttanut 1000 siirtoa. Siirtoa ei voi enää tallentaa.")
+    : std::runtime_error(
+          BOARD_TRANSLATE_NOOP("board", "Peli on saavuttanut 1000 siirtoa. Siirtoa ei voi enää tallentaa."))
 {
 }
 

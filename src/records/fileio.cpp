@@ -7,6 +7,8 @@
 
 #include <csignal>
 
+#include "records/words.h"
+
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -15,40 +17,40 @@ namespace records {
 
 namespace {
 
-// The system's reason for a failed operation, in Finnish.  Qt hands it over
-// only as the system's own words (English in most processes), so those words
-// are matched against the system's words for each reason the game knows.
-// Empty for a reason not in the table.
-QString finnishReason(const QFileDevice& file)
+// The system's reason for a failed operation, in the game's language.  Qt
+// hands it over only as the system's own words (English in most processes),
+// so those words are matched against the system's words for each reason the
+// game knows.  Empty for a reason not in the table.
+QString systemReason(const QFileDevice& file)
 {
     struct Reason {
         int code;
         const char* text;
     };
     static constexpr Reason kReasons[] = {
-        {EACCES, "Ei käyttöoikeutta."},
-        {EPERM, "Toiminto ei ole sallittu."},
-        {EROFS, "Levy on vain luettavissa."},
-        {ENOSPC, "Levy on täynnä."},
-        {EDQUOT, "Levytilan kiintiö on täynnä."},
-        {EFBIG, "Tiedosto kasvaisi liian suureksi."},
-        {ENOENT, "Tiedostoa tai kansiota ei ole."},
-        {ENOTDIR, "Polussa on tiedosto kansion paikalla."},
-        {EISDIR, "Tiedoston paikalla on kansio."},
-        {ENAMETOOLONG, "Tiedoston nimi on liian pitkä."},
-        {ELOOP, "Liian monta symbolista linkkiä."},
-        {EMFILE, "Liian monta tiedostoa auki."},
-        {ENFILE, "Liian monta tiedostoa auki."},
-        {EBUSY, "Tiedosto on varattu."},
-        {ETXTBSY, "Tiedosto on varattu."},
-        {EIO, "Levyn luku- tai kirjoitusvirhe."},
+        {EACCES, QT_TRANSLATE_NOOP("records", "Ei käyttöoikeutta.")},
+        {EPERM, QT_TRANSLATE_NOOP("records", "Toiminto ei ole sallittu.")},
+        {EROFS, QT_TRANSLATE_NOOP("records", "Levy on vain luettavissa.")},
+        {ENOSPC, QT_TRANSLATE_NOOP("records", "Levy on täynnä.")},
+        {EDQUOT, QT_TRANSLATE_NOOP("records", "Levytilan kiintiö on täynnä.")},
+        {EFBIG, QT_TRANSLATE_NOOP("records", "Tiedosto kasvaisi liian suureksi.")},
+        {ENOENT, QT_TRANSLATE_NOOP("records", "Tiedostoa tai kansiota ei ole.")},
+        {ENOTDIR, QT_TRANSLATE_NOOP("records", "Polussa on tiedosto kansion paikalla.")},
+        {EISDIR, QT_TRANSLATE_NOOP("records", "Tiedoston paikalla on kansio.")},
+        {ENAMETOOLONG, QT_TRANSLATE_NOOP("records", "Tiedoston nimi on liian pitkä.")},
+        {ELOOP, QT_TRANSLATE_NOOP("records", "Liian monta symbolista linkkiä.")},
+        {EMFILE, QT_TRANSLATE_NOOP("records", "Liian monta tiedostoa auki.")},
+        {ENFILE, QT_TRANSLATE_NOOP("records", "Liian monta tiedostoa auki.")},
+        {EBUSY, QT_TRANSLATE_NOOP("records", "Tiedosto on varattu.")},
+        {ETXTBSY, QT_TRANSLATE_NOOP("records", "Tiedosto on varattu.")},
+        {EIO, QT_TRANSLATE_NOOP("records", "Levyn luku- tai kirjoitusvirhe.")},
     };
     const QString said = file.errorString();
     if (said.isEmpty())
         return {};
     for (const Reason& r : kReasons) {
         if (said == qt_error_string(r.code))
-            return QString::fromUtf8(r.text);
+            return Words::tr(r.text);
     }
     return {};
 }
@@ -76,37 +78,37 @@ QString fileFailure(const QString& headline, const QFileDevice& file)
     case QFileDevice::OpenError:
     case QFileDevice::PermissionsError:
         if (!folder.exists())
-            why = QStringLiteral("Kansiota %1 ei ole.").arg(QDir::toNativeSeparators(folder.filePath()));
+            why = Words::tr("Kansiota %1 ei ole.").arg(QDir::toNativeSeparators(folder.filePath()));
         else if (!folder.isDir())
-            why = QStringLiteral("%1 ei ole kansio.").arg(QDir::toNativeSeparators(folder.filePath()));
+            why = Words::tr("%1 ei ole kansio.").arg(QDir::toNativeSeparators(folder.filePath()));
         else if (info.isDir())
-            why = QStringLiteral("Tiedoston paikalla on kansio.");
+            why = Words::tr("Tiedoston paikalla on kansio.");
         else if (info.exists() && !info.isWritable())
-            why = QStringLiteral("Tiedosto on kirjoitussuojattu.");
+            why = Words::tr("Tiedosto on kirjoitussuojattu.");
         else if (!info.exists() && !folder.isWritable())
-            why = QStringLiteral("Kansioon ei voi kirjoittaa.");
+            why = Words::tr("Kansioon ei voi kirjoittaa.");
         else
-            why = QStringLiteral("Tiedostoa ei voitu avata.");
+            why = Words::tr("Tiedostoa ei voitu avata.");
         break;
     case QFileDevice::WriteError:
     case QFileDevice::ResourceError:  // what a write to a full disk reports
     case QFileDevice::ResizeError:
-        why = QStringLiteral("Levy voi olla täynnä, tai kirjoitus jäi kesken.");
+        why = Words::tr("Levy voi olla täynnä, tai kirjoitus jäi kesken.");
         break;
     case QFileDevice::ReadError:
-        why = QStringLiteral("Tiedostoa ei voitu lukea.");
+        why = Words::tr("Tiedostoa ei voitu lukea.");
         break;
     case QFileDevice::RenameError:
     case QFileDevice::CopyError:
     case QFileDevice::RemoveError:
-        why = QStringLiteral("Uutta tiedostoa ei voitu panna vanhan tilalle; vanha jäi ennalleen.");
+        why = Words::tr("Uutta tiedostoa ei voitu panna vanhan tilalle; vanha jäi ennalleen.");
         break;
     default:
-        why = QStringLiteral("Tiedoston käsittely epäonnistui.");
+        why = Words::tr("Tiedoston käsittely epäonnistui.");
         break;
     }
     QString text = headline + u'\n' + why;
-    const QString reason = file.error() != QFileDevice::NoError ? finnishReason(file) : QString();
+    const QString reason = file.error() != QFileDevice::NoError ? systemReason(file) : QString();
     if (!reason.isEmpty() && reason != why)
         text += QStringLiteral("\n(%1)").arg(reason);
     return text;
@@ -116,13 +118,13 @@ QString writeFailure(const QString& headline, const QFileDevice& file)
 {
     // A short write may come back without an error of its own.
     if (file.error() == QFileDevice::NoError)
-        return headline + u'\n' + QStringLiteral("Levy voi olla täynnä, tai kirjoitus jäi kesken.");
+        return headline + u'\n' + Words::tr("Levy voi olla täynnä, tai kirjoitus jäi kesken.");
     return fileFailure(headline, file);
 }
 
 bool notFound(const QFileDevice& file)
 {
-    // Qt reports only the system's words; the same matching as finnishReason.
+    // Qt reports only the system's words; the same matching as systemReason.
     return file.error() == QFileDevice::OpenError && file.errorString() == qt_error_string(ENOENT);
 }
 
@@ -179,7 +181,7 @@ QString replaceFile(const QString& path, const QByteArray& content, const QStrin
     const QFileInfo info(path);
     // Renaming would replace even a write-protected file: respect the protection.
     if (info.exists() && !info.isWritable())
-        return headline + u'\n' + QStringLiteral("Tiedosto on kirjoitussuojattu.");
+        return headline + u'\n' + Words::tr("Tiedosto on kirjoitussuojattu.");
     QSaveFile out(path);
     // Unbuffered: a buffered QSaveFile can lose a short write at commit and
     // still rename the cut file into place.

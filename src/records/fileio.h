@@ -1,6 +1,7 @@
 #pragma once
 // What the two record files share: their names, opening and creating them,
-// reading their whole records, and saying in Finnish why an operation failed.
+// reading their whole records, and saying why an operation failed, in the
+// game's language.
 
 #include <QByteArray>
 #include <QFile>
@@ -20,7 +21,7 @@ void ignoreFileSizeSignal();
 
 // The player's message for a failed file operation: the headline, then why.
 // The why is worked out from the file and its folder, with the system's
-// reason last, in Finnish, where it says more.
+// reason last, in the game's language, where it says more.
 QString fileFailure(const QString& headline, const QFileDevice& file);
 // The same after a write that did not write everything.
 QString writeFailure(const QString& headline, const QFileDevice& file);

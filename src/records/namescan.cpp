@@ -10,6 +10,7 @@
 #include "records/fileio.h"
 #include "records/resultrecord.h"
 #include "records/savedgame.h"
+#include "records/words.h"
 
 namespace records {
 
@@ -53,7 +54,7 @@ NameScan scanNames(const QString& dataDir)
 
     std::unique_ptr<RecordView> views[2];
     for (int s = 0; s < 2; ++s) {
-        const QString headline = QStringLiteral("Nimiä ei voitu lukea tiedostosta %1.").arg(sources[s].name);
+        const QString headline = Words::tr("Nimiä ei voitu lukea tiedostosta %1.").arg(sources[s].name);
         QFile& f = files[s];
         const QString error = openForReading(f, dataPath(dataDir, sources[s].name), headline, headline);
         if (!error.isEmpty()) {

@@ -12,6 +12,7 @@
 
 #include "records/codec.h"
 #include "records/resultrecord.h"
+#include "records/words.h"
 
 namespace records {
 
@@ -134,32 +135,32 @@ bool readBest(const QJsonValue& value, PuzzleBest& best)
 
 QString notJson(qsizetype offset)
 {
-    return QStringLiteral("Tiedosto ei ole JSON-muotoa (virhe kohdassa %1).").arg(offset);
+    return Words::tr("Tiedosto ei ole JSON-muotoa (virhe kohdassa %1).").arg(offset);
 }
 
 QString wrongShape()
 {
-    return QStringLiteral("Tiedoston rakenne on väärä.");
+    return Words::tr("Tiedoston rakenne on väärä.");
 }
 
 QString badPlayerName(const QString& name)
 {
-    return QStringLiteral("Pelaajan nimi ”%1” ei kelpaa.").arg(name);
+    return Words::tr("Pelaajan nimi ”%1” ei kelpaa.").arg(name);
 }
 
 QString badPlayer(const QString& name)
 {
-    return QStringLiteral("Pelaajan ”%1” tuloksissa on virhe.").arg(name);
+    return Words::tr("Pelaajan ”%1” tuloksissa on virhe.").arg(name);
 }
 
 QString badLayoutKey(const QString& name, const QString& key)
 {
-    return QStringLiteral("Pelaajan ”%1” tuloksissa on virhe: tehtävän tunnus ”%2” ei kelpaa.").arg(name, key);
+    return Words::tr("Pelaajan ”%1” tuloksissa on virhe: tehtävän tunnus ”%2” ei kelpaa.").arg(name, key);
 }
 
 QString badBest(const QString& name, const QString& key)
 {
-    return QStringLiteral("Pelaajan ”%1” tehtävän %2 tiedot ovat virheelliset.").arg(name, key);
+    return Words::tr("Pelaajan ”%1” tehtävän %2 tiedot ovat virheelliset.").arg(name, key);
 }
 
 }  // namespace
@@ -220,7 +221,7 @@ QByteArray toJson(const PuzzleResults& results)
 
 QString tooLargeProblem()
 {
-    return QStringLiteral("Tiedosto on liian suuri (yli %1 Mt).").arg(kMaxPuzzleResultsBytes >> 20);
+    return Words::tr("Tiedosto on liian suuri (yli %1 Mt).").arg(kMaxPuzzleResultsBytes >> 20);
 }
 
 PuzzleResultsParse parsePuzzleResults(QByteArrayView json, const QString* onlyPlayer)
@@ -247,7 +248,7 @@ PuzzleResultsParse parsePuzzleResults(QByteArrayView json, const QString* onlyPl
     const QJsonValue version = top.value(kVersionField);
     const double v = version.toDouble();
     if (version.isDouble() && v > kPuzzleResultsVersion && std::floor(v) == v) {
-        out.problem = QStringLiteral("Tiedoston on kirjoittanut pelin uudempi versio.");
+        out.problem = Words::tr("Tiedoston on kirjoittanut pelin uudempi versio.");
         return out;
     }
     const QJsonValue playersValue = top.value(kPlayersField);

@@ -17,7 +17,7 @@
 //
 // (written on one line).  The reader takes only what the writer can write,
 // so whatever it accepts it can write back without losing a thing; anything
-// else is a damaged file, and the reason comes back in Finnish.
+// else is a damaged file, and the reason comes back in the game's language.
 
 #include <cstdint>
 #include <map>
@@ -106,8 +106,8 @@ QByteArray toJson(const PuzzleResults& results);
 
 struct PuzzleResultsParse {
     PuzzleResults results;
-    // Why the text is no results file the game wrote, in Finnish, for the
-    // player; empty when it was read.
+    // Why the text is no results file the game wrote, in the game's
+    // language, for the player; empty when it was read.
     QString problem;
     bool ok() const { return problem.isEmpty(); }
 };

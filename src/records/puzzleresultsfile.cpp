@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "records/fileio.h"
+#include "records/words.h"
 
 namespace records {
 
@@ -10,12 +11,12 @@ namespace {
 
 QString readHeadline()
 {
-    return QStringLiteral("Tehtävien tuloksia ei voitu lukea tiedostosta Tehtavat.json.");
+    return Words::tr("Tehtävien tuloksia ei voitu lukea tiedostosta Tehtavat.json.");
 }
 
 QString recordHeadline()
 {
-    return QStringLiteral("Tehtävän tulosta ei voitu tallentaa tiedostoon Tehtavat.json.");
+    return Words::tr("Tehtävän tulosta ei voitu tallentaa tiedostoon Tehtavat.json.");
 }
 
 // A file that could not be read is left as it is, and so are the results
@@ -23,16 +24,16 @@ QString recordHeadline()
 QString unreadable(const QString& headline, const QFileDevice& file)
 {
     return fileFailure(headline, file) + u'\n'
-         + QStringLiteral("Tiedosto jätettiin ennalleen, eikä tehtävien tuloksia tallenneta, "
-                          "ennen kuin se voidaan lukea.");
+         + Words::tr("Tiedosto jätettiin ennalleen, eikä tehtävien tuloksia tallenneta, "
+                     "ennen kuin se voidaan lukea.");
 }
 
 // The same for a file that holds something else than the game wrote.
 QString damaged(const QString& headline, const QString& problem)
 {
     return headline + u'\n' + problem + u'\n'
-         + QStringLiteral("Tiedosto jätettiin ennalleen, eikä tehtävien tuloksia tallenneta, "
-                          "ennen kuin se on korjattu.");
+         + Words::tr("Tiedosto jätettiin ennalleen, eikä tehtävien tuloksia tallenneta, "
+                     "ennen kuin se on korjattu.");
 }
 
 // The file as it stands, checked whole: the results (only onlyPlayer's when
@@ -90,10 +91,10 @@ QString recordPuzzleWin(const QString& dataDir, QStringView playerName, const Pu
     if (!loaded.ok())
         return loaded.problem;
     if (!loaded.results.addWin(playerName, win))
-        return headline + u'\n' + QStringLiteral("Tulos ei ole mahdollinen.");
+        return headline + u'\n' + Words::tr("Tulos ei ole mahdollinen.");
     const QByteArray json = toJson(loaded.results);
     if (json.size() > kMaxPuzzleResultsBytes)
-        return headline + u'\n' + QStringLiteral("Tiedosto kasvaisi liian suureksi.");
+        return headline + u'\n' + Words::tr("Tiedosto kasvaisi liian suureksi.");
     return replaceFile(dataPath(dataDir, kPuzzleResultsFile), json, headline);
 }
 

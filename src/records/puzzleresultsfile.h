@@ -4,7 +4,7 @@
 //
 // A missing file holds no results yet.  A file that cannot be read, or that
 // holds anything but what the game writes, is never written over: reading it
-// says why, in Finnish, and recording a win refuses until the file reads
+// says why, in the game's language, and recording a win refuses until the file reads
 // again, so a player's bests are not lost to a damaged disk or a slip of
 // editing.  Recording reads the file afresh, adds the win and replaces the
 // whole file at once; a failure leaves the old file as it was.

@@ -7,6 +7,7 @@
 #include "records/codec.h"
 #include "records/scoring.h"
 #include "records/scramble.h"
+#include "records/words.h"
 
 namespace records {
 
@@ -118,9 +119,9 @@ Verification verify(const ResultRecord& record)
 QString Verification::message() const
 {
     switch (failure) {
-    case Failure::Checksum: return QStringLiteral("  tarkistussumma ei täsmää");
-    case Failure::Name:     return QStringLiteral("  nimi ei täsmää");
-    case Failure::Score:    return QStringLiteral("  pisteet ei täsmää");
+    case Failure::Checksum: return Words::tr("  tarkistussumma ei täsmää");
+    case Failure::Name:     return Words::tr("  nimi ei täsmää");
+    case Failure::Score:    return Words::tr("  pisteet ei täsmää");
     case Failure::None:     break;
     }
     return {};

@@ -1,6 +1,8 @@
 #include "records/resultsfile.h"
 
+
 #include "records/fileio.h"
+#include "records/words.h"
 
 namespace records {
 
@@ -8,7 +10,7 @@ namespace {
 
 QString readHeadline()
 {
-    return QStringLiteral("Tuloksia ei voitu lukea tiedostosta Tulos.dat.");
+    return Words::tr("Tuloksia ei voitu lukea tiedostosta Tulos.dat.");
 }
 
 }  // namespace
@@ -18,7 +20,7 @@ ResultsRead readResults(const QString& dataDir)
     ResultsRead out;
     QFile f;
     out.error = openForReading(f, dataPath(dataDir, kResultsFile),
-                               QStringLiteral("Tiedostoa Tulos.dat ei voitu luoda."), readHeadline());
+                               Words::tr("Tiedostoa Tulos.dat ei voitu luoda."), readHeadline());
     if (!out.error.isEmpty())
         return out;
     const RecordView view(f, ResultRecord::kSize);
@@ -32,7 +34,7 @@ ResultsRead readResults(const QString& dataDir)
 
 QString appendResult(const QString& dataDir, const ResultRecord& record)
 {
-    const QString headline = QStringLiteral("Tulosta ei voitu tallentaa tiedostoon Tulos.dat.");
+    const QString headline = Words::tr("Tulosta ei voitu tallentaa tiedostoon Tulos.dat.");
     QFile f(dataPath(dataDir, kResultsFile));
     if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return fileFailure(headline, f);
@@ -53,7 +55,7 @@ QString rewriteResultsWithout(const QString& dataDir, const std::vector<ResultRe
         p += ResultRecord::kSize;
     }
     return replaceFile(dataPath(dataDir, kResultsFile), bytes,
-                       QStringLiteral("Tiedostoa Tulos.dat ei voitu karsia; se jäi ennalleen."));
+                       Words::tr("Tiedostoa Tulos.dat ei voitu karsia; se jäi ennalleen."));
 }
 
 }  // namespace records

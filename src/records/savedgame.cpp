@@ -9,6 +9,7 @@
 #include "records/fileio.h"
 #include "records/oledate.h"
 #include "records/scoring.h"
+#include "records/words.h"
 
 namespace records {
 
@@ -39,12 +40,12 @@ QString listNumber(const QString& digits, bool negative)
 
 QString tallHeadline()
 {
-    return QStringLiteral("Siirtoja ei voitu tallentaa tiedostoon Vipa1.dat.");
+    return Words::tr("Siirtoja ei voitu tallentaa tiedostoon Vipa1.dat.");
 }
 
 QString readHeadline()
 {
-    return QStringLiteral("Tallennettuja pelejä ei voitu lukea tiedostosta Vipa1.dat.");
+    return Words::tr("Tallennettuja pelejä ei voitu lukea tiedostosta Vipa1.dat.");
 }
 
 // The rotation of a player with more than ten games: each of the player's
@@ -179,11 +180,11 @@ SavedGameList listSavedGames(const QString& dataDir, QStringView playerName, con
     SavedGameList list;
     QFile f;
     list.message = openForReading(f, dataPath(dataDir, kSavedGamesFile),
-                                  QStringLiteral("Tiedostoa Vipa1.dat ei voitu luoda."), readHeadline());
+                                  Words::tr("Tiedostoa Vipa1.dat ei voitu luoda."), readHeadline());
     if (!list.message.isEmpty())
         return list;
     if (f.size() == 0) {
-        list.message = QStringLiteral("Tiedosto on tyhjä!");
+        list.message = Words::tr("Tiedosto on tyhjä!");
         return list;
     }
     const QByteArray wanted = toCp1252(playerName);
@@ -195,7 +196,7 @@ SavedGameList listSavedGames(const QString& dataDir, QStringView playerName, con
     if (!view.ok())
         list.message = fileFailure(readHeadline(), f);
     else if (list.entries.empty())
-        list.message = QStringLiteral("Ei tallennuksia!");
+        list.message = Words::tr("Ei tallennuksia!");
     return list;
 }
 
@@ -208,7 +209,7 @@ SavedGameRead readSavedGame(const QString& dataDir, qsizetype recordNumber)
         return read;
     }
     if (recordNumber < 1 || recordNumber > f.size() / SavedGame::kSize) {
-        read.error = readHeadline() + u'\n' + QStringLiteral("Tallennusta ei enää ole tiedostossa.");
+        read.error = readHeadline() + u'\n' + Words::tr("Tallennusta ei enää ole tiedostossa.");
         return read;
     }
     QByteArray bytes;
@@ -270,7 +271,7 @@ Continuation jatko(const SavedGame& record, QStringView playerName, Module& modu
     // password.
     if (!canBeContinued(record)) {
         c.status = Continuation::Status::Damaged;
-        c.message = QStringLiteral("Tallennus on vioittunut, peliä ei voi jatkaa.");
+        c.message = Words::tr("Tallennus on vioittunut, peliä ei voi jatkaa.");
         return c;
     }
 
@@ -279,7 +280,7 @@ Continuation jatko(const SavedGame& record, QStringView playerName, Module& modu
     module.passcode(playerName);
     if (padField(module.scrambleBuf, SavedGame::kPasswordSize) != record.passwordBytes()) {
         c.status = Continuation::Status::WrongPassword;
-        c.message = QStringLiteral("Salasana ei kelpaa");
+        c.message = Words::tr("Salasana ei kelpaa");
         return c;
     }
 

@@ -67,21 +67,21 @@ frmSplash::frmSplash(QWidget* parent, Show when)
 
     const auto arial = [](double pt, bool bold) { return designFont(QStringLiteral("Arial"), pt, bold); };
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
-    lblLicenseTo = label(Frame1, QStringLiteral("Tehty C++:lla ja Qt 6:lla"), {8, 16, 457, 17},
+    lblLicenseTo = label(Frame1, tr("Tehty C++:lla ja Qt 6:lla"), {8, 16, 457, 17},
                          arial(9.75, false), right);
     lblCompanyProduct = autoLabel(Frame1, QStringLiteral("Mirvel Production"), {168, 47, 212, 29},
                                   arial(18, true));
     lblProductName = autoLabel(Frame1, QStringLiteral("Tolvakokeilu"), {168, 76, 237, 51},
                                arial(32.25, true));
-    lblPlatform = autoLabel(Frame1, QStringLiteral("Platform"), {372, 156, 85, 24},
+    lblPlatform = autoLabel(Frame1, tr("Platform"), {372, 156, 85, 24},
                             arial(15.75, true), right);
-    lblVersion = autoLabel(Frame1, QStringLiteral("Version"), {398, 180, 59, 19}, arial(12, true),
+    lblVersion = autoLabel(Frame1, tr("Version"), {398, 180, 59, 19}, arial(12, true),
                            right);
-    lblWarning = label(Frame1, QStringLiteral("Warning   Älä hermostu, kyllä se siitä !!"),
+    lblWarning = label(Frame1, tr("Warning   Älä hermostu, kyllä se siitä !!"),
                        {10, 244, 457, 13}, arial(9.75, false));
 
     // Form_Load: the version from the build, then the 8 s timer starts.
-    lblVersion->setText(QStringLiteral("Version %1.%2.%3")
+    lblVersion->setText(tr("Version %1.%2.%3")
                             .arg(TOLVA_VERSION_MAJOR)
                             .arg(TOLVA_VERSION_MINOR)
                             .arg(TOLVA_VERSION_PATCH));

@@ -44,7 +44,7 @@ void setBackground(QWidget* w, const QColor& colour)
 // The four counter labels: grey, framed, right-aligned, in the window's font.
 QLabel* counterLabel(QWidget* parent, const QString& text, QRect geometry)
 {
-    auto* l = new QLabel(text, parent);
+    auto* l = new CounterLabel(text, parent);
     l->setGeometry(geometry);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setLineWidth(1);
@@ -64,19 +64,22 @@ QPushButton* button(QWidget* parent, const QString& text, QRect geometry)
     return b;
 }
 
-// The intro: lines of nine blanks open a paragraph, six blanks continue it.
-const char* const kIntroLines[] = {
-    "         Peli on C++/Qt-erikoistyökurssin esimerkkityö.",
-    "      Pelaaminen sopii kaiken ikäisille, mutta koodiin",
-    "      tutustuminen vain C++:aa ja Qt:ta aiemmin",
-    "      harrastaneille.",
-    "         Palikoita siirrellään hiirellä raahaamalla.",
-    "      Aikalaskuri käynnistyy ensimmäisen palikan va-",
-    "      linnasta.",
-    "         Tavoitteena on saada iso neliö ulos pelilaudan",
-    "      alareunassa olevasta portista mahdollisimman",
-    "      nopeasti ja vähin siirroin.",
-};
+// The intro, one text with a line of the panel on each of its lines: lines
+// of nine blanks open a paragraph, six blanks continue it, and each line
+// fits the panel.
+//: One line of the panel to each line, at 12 points: nine blanks open a
+//: paragraph, six continue it, and no line is wider than the panel.
+const char* const kIntro = QT_TRANSLATE_NOOP("shell::frmVipa1",
+    "         Peli on C++/Qt-erikoistyökurssin esimerkkityö.\n"
+    "      Pelaaminen sopii kaiken ikäisille, mutta koodiin\n"
+    "      tutustuminen vain C++:aa ja Qt:ta aiemmin\n"
+    "      harrastaneille.\n"
+    "         Palikoita siirrellään hiirellä raahaamalla.\n"
+    "      Aikalaskuri käynnistyy ensimmäisen palikan va-\n"
+    "      linnasta.\n"
+    "         Tavoitteena on saada iso neliö ulos pelilaudan\n"
+    "      alareunassa olevasta portista mahdollisimman\n"
+    "      nopeasti ja vähin siirroin.");
 
 }  // namespace
 
@@ -86,6 +89,7 @@ frmVipa1::frmVipa1(const Platform& platform_, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmVipa1"));
     setWindowTitle(QStringLiteral("Tolvakokeilu"));
+    AccessibleNames::installInterfaces();
     showSplash();
     buildControls();
     buildRooms();
@@ -108,9 +112,9 @@ void frmVipa1::buildControls()
 
     // Created from the bottom of the stacking order up: a later sibling lies
     // over an earlier one.  The window's own labels lie under everything.
-    lblSiirrot = counterLabel(client, QStringLiteral("SIIRROT "), {272, 24, 65, 19});
+    lblSiirrot = counterLabel(client, tr("SIIRROT "), {272, 24, 65, 19});
     lblSkpl = counterLabel(client, QStringLiteral("0"), {336, 24, 41, 19});
-    lblAika = counterLabel(client, QStringLiteral("AIKA "), {272, 48, 65, 19});
+    lblAika = counterLabel(client, tr("AIKA "), {272, 48, 65, 19});
     lblAsek = counterLabel(client, QStringLiteral("0"), {336, 48, 41, 19});
 
     lblOhje = new AutoSizeLabel(client);
@@ -118,7 +122,7 @@ void frmVipa1::buildControls()
     lblOhje->setAlignment(Qt::AlignCenter);
     setBackground(lblOhje, kNoteYellow);
     lblOhje->setGeometry(272, 248, 97, 16);
-    lblOhje->setText(QStringLiteral(" Syötä nimesi "));
+    lblOhje->setText(tr(" Syötä nimesi "));
 
     cboNimi = new NameBox(client);
     cboNimi->setGeometry(248, 216, 145, 24);
@@ -133,7 +137,7 @@ void frmVipa1::buildControls()
     txtNimi->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     txtNimi->hide();
 
-    cmdTauko = button(client, QStringLiteral("TAUKO"), {272, 104, 105, 25});
+    cmdTauko = button(client, tr("TAUKO"), {272, 104, 105, 25});
     cmdTauko->hide();
 
     Pohja = new PictureBox(client);
@@ -160,7 +164,7 @@ void frmVipa1::buildControls()
         imgC[k]->hide();
     }
 
-    cmdUusi = button(client, QStringLiteral("UUSI"), {272, 72, 105, 25});
+    cmdUusi = button(client, tr("UUSI"), {272, 72, 105, 25});
     cmdUusi->hide();
 
     Tulos = new MessagePanel(client);
@@ -173,11 +177,11 @@ void frmVipa1::buildControls()
     List1->setFont(designFont(QStringLiteral("Courier New"), 9.75, true));
     List1->hide();
 
-    Frame1 = new QGroupBox(QStringLiteral("--- ESITTELY"), client);
+    Frame1 = new QGroupBox(tr("--- ESITTELY"), client);
     Frame1->setGeometry(248, 112, 145, 193);
     Frame1->setFont(sansSerif(12, true));
     Frame1->setAutoFillBackground(true);  // it covers what lies under it
-    lblEs = new QLabel(QStringLiteral("Voit siirtää palik- kaa "), Frame1);
+    lblEs = new QLabel(tr("Voit siirtää palik- kaa "), Frame1);
     lblEs->setGeometry(8, 24, 129, 161);
     lblEs->setFont(sansSerif(9.75, true));
     lblEs->setWordWrap(true);
@@ -201,26 +205,36 @@ void frmVipa1::buildRooms()
     hints_ = std::make_unique<HintController>(game, *moves_, static_cast<HintHost&>(*this), Pohja);
     puzzle_ = std::make_unique<PuzzleGame>();
     connect(puzzle_.get(), &PuzzleGame::titleChanged, this, &QWidget::setWindowTitle);
+    keys_ = std::make_unique<KeyboardPlay>(game, *moves_, static_cast<KeyboardHost&>(*this), Pala, this, Tulos, cmdOK);
+    names_ = std::make_unique<AccessibleNames>(game.board, AccessibleNames::Controls{.blocks = Pala,
+                                                                                     .board = Pohja,
+                                                                                     .moves = lblSkpl,
+                                                                                     .seconds = lblAsek,
+                                                                                     .nameBox = cboNimi,
+                                                                                     .passwordBox = txtNimi,
+                                                                                     .newGame = cmdUusi,
+                                                                                     .pause = cmdTauko,
+                                                                                     .savedGames = List1});
 }
 
 void frmVipa1::buildMenus()
 {
-    mnuTied = menuBar()->addMenu(QStringLiteral("Tiedosto"));
-    mnuAvaa = mnuTied->addAction(QStringLiteral("Avaa"));
-    mnuSave = mnuTied->addAction(QStringLiteral("Tallenna siirrot"));
+    mnuTied = menuBar()->addMenu(tr("Tiedosto"));
+    mnuAvaa = mnuTied->addAction(tr("Avaa"));
+    mnuSave = mnuTied->addAction(tr("Tallenna siirrot"));
     mnuSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuVP = mnuTied->addAction(QStringLiteral("Vaihda pelaajaa"));
+    mnuVP = mnuTied->addAction(tr("Vaihda pelaajaa"));
     mnuVP->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    mnuLoppu = mnuTied->addAction(QStringLiteral("Lopeta"));
+    mnuLoppu = mnuTied->addAction(tr("Lopeta"));
 
-    mnuShow = menuBar()->addMenu(QStringLiteral("Näytä"));
-    mnuTT = mnuShow->addAction(QStringLiteral("Top Ten"));
-    mnuOT = mnuShow->addAction(QStringLiteral("Omat tulokset"));
+    mnuShow = menuBar()->addMenu(tr("Näytä"));
+    mnuTT = mnuShow->addAction(tr("Top Ten"));
+    mnuOT = mnuShow->addAction(tr("Omat tulokset"));
     buildPuzzleMenu();
 
-    mnuOhje = menuBar()->addMenu(QStringLiteral("Ohje"));
-    mnuHTM = mnuOhje->addAction(QStringLiteral("HTML-ohje"));
-    mnuSA = mnuOhje->addAction(QStringLiteral("Siirtoanimaatio"));
+    mnuOhje = menuBar()->addMenu(tr("Ohje"));
+    mnuHTM = mnuOhje->addAction(tr("HTML-ohje"));
+    mnuSA = mnuOhje->addAction(tr("Siirtoanimaatio"));
     buildHintMenu();
 }
 
@@ -331,8 +345,8 @@ void frmVipa1::terve()
     Tulos->endLine();
     Tulos->setFontSize(12);
     Tulos->endLine();
-    for (const char* line : kIntroLines) {
-        Tulos->print(QString::fromUtf8(line));
+    for (const QString& line : tr(kIntro).split(u'\n')) {
+        Tulos->print(line);
         Tulos->endLine();
     }
     if (!Tulos->isHidden())
@@ -383,6 +397,8 @@ void frmVipa1::placeBlocks()
         Pala[i]->setEnabled(game.board.pieceEnabled[i]);
     }
     Pohja->setEnabled(game.board.boardEnabled);
+    keys_->blocksPlaced();
+    names_->blocksPlaced();
 }
 
 void frmVipa1::Pala_MouseDown(int Index, int Button, int, float X, float Y)
@@ -417,7 +433,7 @@ void frmVipa1::grab(int index, int button, float x, float y)
     List1->hide();
     // The notes that wait for play go at the first grab.  The clock's start
     // hides them in a new game; a continued or just saved game's clock runs.
-    if (lblOhje->text() == QLatin1String("Voit aloittaa") || lblOhje->text() == QLatin1String("Peli tallennettu"))
+    if (lblOhje->text() == tr("Voit aloittaa") || lblOhje->text() == tr("Peli tallennettu"))
         lblOhje->hide();
     // The first grab starts the game's time, a grab after continuing may
     // lift it: the next tick follows the new start.
@@ -447,6 +463,8 @@ void frmVipa1::Pala_MouseUp(int Index, int Button, int, float, float)
 
 void frmVipa1::Pala_KeyDown(int Index, int KeyCode, int)
 {
+    if (keys_->keyDown(Index, KeyCode, Pala[Index]->keyRepeats()))
+        return;  // a block chosen, taken, moved or put down by keys
     if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
         return;
     hints_->hideCount();
@@ -458,6 +476,8 @@ void frmVipa1::Pala_KeyDown(int Index, int KeyCode, int)
 
 void frmVipa1::Pala_KeyUp(int Index, int, int)
 {
+    if (keys_->keyUp())
+        return;  // a block is held by keys: the board waits for its release
     if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
         return;
     game.keyUp();
@@ -532,6 +552,8 @@ void frmVipa1::endWhatIsUnderWay()
 void frmVipa1::endDragUnderWay()
 {
     demoPressSwallowed_ = false;
+    if (keys_)
+        keys_->drop();  // a block held by keys goes back, its frame too
     if (game.dragging() && !moves_->playing())
         moves_->cancel();
 }
@@ -617,7 +639,8 @@ void frmVipa1::newGameButtonShown()
 
 void frmVipa1::commitFailed(const std::string& messageUtf8)
 {
-    platform.dialogs.ok(QString::fromStdString(messageUtf8));
+    // The board's words, in the game's language.
+    platform.dialogs.ok(QCoreApplication::translate("board", messageUtf8.c_str()));
 }
 
 void frmVipa1::helpRequested()

@@ -16,11 +16,13 @@
 //   frmvipa1_saved.cpp    saved games and closing
 //   frmvipa1_results.cpp  win scoring, Top Ten, own results
 //   frmvipa1_hints.cpp    the Help menu's hints, and what the rooms ask of the window
+//   frmvipa1_keys.cpp     what the keyboard play asks of the window
 //   frmvipa1_puzzles.cpp  the puzzles: the chooser, and a chosen puzzle on the board
 //
 // Beside the form, in rooms of their own: the block animator with Timer4,
-// the move player, the hints, the message boxes, the puzzle on the board
-// and the puzzle chooser.
+// the move player, the hints, the message boxes, the keyboard play, the
+// names for assistive technology, the puzzle on the board and the puzzle
+// chooser.
 
 #include <QAction>
 #include <QGroupBox>
@@ -40,8 +42,10 @@
 #include "board/game.h"
 #include "board/layout.h"
 #include "records/savedgame.h"
+#include "shell/accessiblenames.h"
 #include "shell/blockanimator.h"
 #include "shell/hintcontroller.h"
+#include "shell/keyboardplay.h"
 #include "shell/moveplayer.h"
 #include "shell/platform/platform.h"
 #include "shell/puzzlegame.h"
@@ -85,7 +89,11 @@ struct NewGame {
     bool helped = false;
 };
 
-class frmVipa1 : public QMainWindow, public board::GameHost, private MoveHost, private HintHost {
+class frmVipa1 : public QMainWindow,
+                 public board::GameHost,
+                 private MoveHost,
+                 private HintHost,
+                 private KeyboardHost {
     Q_OBJECT
 public:
     // Builds the window (hidden) and runs Form_Load: the splash comes up,
@@ -148,6 +156,10 @@ public:
     MovePlayer& movePlayer() { return *moves_; }
     // Vihje and Ratkaise (hintcontroller.h).
     HintController& hints() { return *hints_; }
+    // Playing by keys (keyboardplay.h).
+    KeyboardPlay& keyboard() { return *keys_; }
+    // Names for assistive technology (accessiblenames.h).
+    AccessibleNames& names() { return *names_; }
     // Which puzzle is on the board: its start, title, win and record (puzzlegame.h).
     PuzzleGame& puzzle() { return *puzzle_; }
     // The puzzle chooser, made at its first showing (none before).
@@ -266,7 +278,8 @@ private:
     // other button held.  The drag is dropped as Game::cancelDrag drops it,
     // every block back on its recorded cell and no move counted, and a
     // press that was swallowed waits for its release no more.  A drag the
-    // hints play is the hints' own and is left to them.
+    // hints play is the hints' own and is left to them.  A block held by
+    // keys is put back the same way, and its frame goes.
     void endDragUnderWay();
     // Before a box: a hinted drag under way is played to its end and the
     // solution stops, so that the box and its answer meet the game as it
@@ -406,9 +419,19 @@ private:
     void hideNote(const QString& text) override;
     void tell(const QString& text) override;
 
+    // ---- KeyboardHost (frmvipa1_keys.cpp) ------------------------------------------
+    bool pressReachesBlocks() override;
+    bool pressWouldGrab() override;
+    void ownGrab() override;
+    void helpWanted() override;
+    bool noteFree() override;
+    bool noteShown(const QString& text) override;
+
     std::unique_ptr<BlockAnimator> animator_;
     std::unique_ptr<MovePlayer> moves_;
     std::unique_ptr<HintController> hints_;
+    std::unique_ptr<KeyboardPlay> keys_;
+    std::unique_ptr<AccessibleNames> names_;
     std::unique_ptr<PuzzleGame> puzzle_;
     PuzzleChooser* chooser_ = nullptr;   // a child window, made when first wanted
 };

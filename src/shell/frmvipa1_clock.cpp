@@ -80,7 +80,8 @@ void frmVipa1::showPausePanel()
     Tulos->setFontSize(48);
     Tulos->clear();
     Tulos->endLine();
-    Tulos->print(QStringLiteral("    TAUKO"));
+    //: At 48 points on the panel, four blanks in from its left edge.
+    Tulos->print(tr("    TAUKO"));
     Tulos->endLine();
     Tulos->show();
     panelMode = 1;

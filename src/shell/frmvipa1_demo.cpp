@@ -54,12 +54,15 @@ void frmVipa1::Timer3_Timer()
         else
             parkGame();
         imgC[0]->show();
-        lblEs->setText(QStringLiteral("Voit siirtää palik- kaa "));
+        //: The demonstration's texts follow each other in its narrow frame
+        //: ("... a block " "one step ...   " "or two."); the Finnish splits
+        //: its long words by hand ("palik- kaa") for the frame's width.
+        lblEs->setText(tr("Voit siirtää palik- kaa "));
         Frame1->show();
         stepTimer(Timer3, true, 3000);
         break;
     case 1:  // one cell, or a little more
-        lblEs->setText(lblEs->text() + QStringLiteral("askeleen ...   "));
+        lblEs->setText(lblEs->text() + tr("askeleen ...   "));
         stepTimer(Timer3, false, 500);
         startGlide(*this, "0", 1, 0, 70);
         break;
@@ -74,20 +77,20 @@ void frmVipa1::Timer3_Timer()
         break;
     case 4:  // two cells, or a little less
         imgC[0]->show();
-        lblEs->setText(lblEs->text() + QStringLiteral("tai kaksi."));
+        lblEs->setText(lblEs->text() + tr("tai kaksi."));
         stepTimer(Timer3, false, 500);
         startGlide(*this, "0", 1, 0, 80);
         break;
     case 5:
         imgC[0]->hide();
         lblEs->setText(lblEs->text() + QStringLiteral("\r\n")
-                       + QStringLiteral("Siirron jälkeen pa- likka kohdistuu lä- himpään ruutuun."));
+                       + tr("Siirron jälkeen pa- likka kohdistuu lä- himpään ruutuun."));
         left[0] = 100;
         stepTimer(Timer3, true, 5000);
         break;
     case 6:
         imgC[3]->show();
-        lblEs->setText(QStringLiteral("Voit työntää toista palikkaa edellä ... "));
+        lblEs->setText(tr("Voit työntää toista palikkaa edellä ... "));
         stepTimer(Timer3, true, 3000);
         break;
     case 7:  // block 3 pushes block 0 two cells left
@@ -97,7 +100,7 @@ void frmVipa1::Timer3_Timer()
         break;
     case 8:
         imgC[3]->hide();
-        lblEs->setText(lblEs->text() + QStringLiteral("tai siirtää palikan kulman taa."));
+        lblEs->setText(lblEs->text() + tr("tai siirtää palikan kulman taa."));
         stepTimer(Timer3, true, 3000);
         break;
     case 9:  // block 2 down ...
@@ -125,7 +128,7 @@ void frmVipa1::Timer3_Timer()
     case 14:
         imgC[3]->hide();
         imgC[4]->show();
-        lblEs->setText(QStringLiteral("Tai voit tehdä tyhmän siirron, josta ei voi jatkaa."));
+        lblEs->setText(tr("Tai voit tehdä tyhmän siirron, josta ei voi jatkaa."));
         stepTimer(Timer3, true, 3000);
         break;
     case 15:  // the big block comes down with three others: no way on
@@ -155,7 +158,7 @@ void frmVipa1::Timer3_Timer()
         Timer3->stop();
         panelMode = 2;
         replaceGame({.start = game.home()});
-        lblOhje->setText(QStringLiteral("Voit aloittaa"));
+        lblOhje->setText(tr("Voit aloittaa"));
         lblOhje->show();
         break;
     default:

@@ -2,7 +2,6 @@
 // menu, and what the move player and the hints ask of the window.
 #include "shell/frmvipa1.h"
 
-#include <QGuiApplication>
 #include <QMenuBar>
 
 #include "shell/messagepanel.h"
@@ -12,18 +11,22 @@ namespace shell {
 
 void frmVipa1::buildHintMenu()
 {
-    mnuVihje = mnuOhje->addAction(QStringLiteral("Vihje"));
+    mnuVihje = mnuOhje->addAction(tr("Vihje"));
     mnuVihje->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    mnuRatkaise = mnuOhje->addAction(QStringLiteral("Ratkaise"));
+    mnuRatkaise = mnuOhje->addAction(tr("Ratkaise"));
     mnuRatkaise->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
 
-    // Every command finds the game settled: these connections come before
-    // the commands' own (connectHandlers), so they run first.
+    // Every command finds the game settled, a block held by keys put back:
+    // these connections come before the commands' own (connectHandlers), so
+    // they run first.
     HintController* hints = hints_.get();
+    KeyboardPlay* keys = keys_.get();
     for (QAction* command : menuBar()->actions())
         if (QMenu* menu = command->menu())
-            for (QAction* action : menu->actions())
+            for (QAction* action : menu->actions()) {
+                connect(action, &QAction::triggered, keys, &KeyboardPlay::drop);
                 connect(action, &QAction::triggered, hints, &HintController::settle);
+            }
     connect(cmdUusi, &QPushButton::clicked, hints, &HintController::settle);
     connect(cmdTauko, &QPushButton::clicked, hints, &HintController::settle);
 
@@ -55,13 +58,8 @@ void frmVipa1::blocksMoved()
 
 bool frmVipa1::mayDragNow()
 {
-    // A box up has the mouse and the keys: nothing plays behind it.
-    if (boxes_.up() || !blockInputAllowed() || animator_->running())
-        return false;
-    if (!Tulos->isHidden() || !Frame1->isHidden() || !List1->isHidden() || demoRunning())
-        return false;
-    // No drag under way: no button held, every block on its recorded cell.
-    return QGuiApplication::mouseButtons() == Qt::NoButton && moves_->atRest();
+    // No drag under way either: every block on its recorded cell.
+    return pressWouldGrab() && moves_->atRest();
 }
 
 void frmVipa1::showNote(const QString& text)

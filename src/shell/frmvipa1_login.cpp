@@ -99,7 +99,7 @@ void frmVipa1::connectLogin()
 
 void frmVipa1::characterRefused()
 {
-    lblOhje->setText(QStringLiteral("Merkki ei käy"));
+    lblOhje->setText(tr("Merkki ei käy"));
     lblOhje->show();
 }
 
@@ -138,7 +138,7 @@ void frmVipa1::cboNimi_Click()
 
 void frmVipa1::ssna()
 {
-    lblOhje->setText(QStringLiteral("Salasana"));
+    lblOhje->setText(tr("Salasana"));
     lblOhje->show();
     txtNimi->clear();
     txtNimi->show();
@@ -151,7 +151,7 @@ void frmVipa1::txtNimi_KeyPress(int& keyAscii)
     const QString typed = txtNimi->text();
     if (typed.size() >= kMaxPassword && keyAscii != kEnter) {
         // Backspace too: six characters stand until Enter.
-        lblOhje->setText(QStringLiteral("max 6 merkkiä"));
+        lblOhje->setText(tr("max 6 merkkiä"));
         keyAscii = 0;
         return;
     }
@@ -164,13 +164,13 @@ void frmVipa1::txtNimi_KeyPress(int& keyAscii)
     }
     keyAscii = 0;
     if (typed.size() < kMinPassword) {
-        platform.dialogs.ok(QStringLiteral("Vähintään 3 merkkiä !!"));
+        platform.dialogs.ok(tr("Vähintään 3 merkkiä !!"));
         return;
     }
     module.password = records::toCp1252(typed);
     txtNimi->clear();
     txtNimi->hide();
-    lblOhje->setText(QStringLiteral("Voit aloittaa"));
+    lblOhje->setText(tr("Voit aloittaa"));
     game.board.pieceEnabled.fill(true);
     placeBlocks();
 }
@@ -192,7 +192,7 @@ void frmVipa1::mnuVP_Click()
     // A password prompt left open would lie over the middle of the name
     // box; the next name brings it back, emptied.
     txtNimi->hide();
-    lblOhje->setText(QStringLiteral(" Syötä nimesi "));
+    lblOhje->setText(tr(" Syötä nimesi "));
     lblOhje->show();
     cboNimi->show();
     cboNimi->lineEdit()->selectAll();

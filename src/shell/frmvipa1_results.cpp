@@ -26,15 +26,17 @@ constexpr int kBandHeight = 17;
 void drawWinPanel(MessagePanel& panel, const QString& playerName, int moves, float saveTime, int points)
 {
     drawWinHeading(panel, playerName);
-    panel.print(QStringLiteral("                  Suoritit pelin"));
+    //: The win's summary: 18 blanks in, then a number with a blank on
+    //: either side, then the rest of the line.
+    panel.print(frmVipa1::tr("                  Suoritit pelin"));
     panel.printNumber(moves);
-    panel.print(QStringLiteral("siirrolla"));
+    panel.print(frmVipa1::tr("siirrolla"));
     panel.endLine();
 
     printWinTime(panel, saveTime);
     panel.endLine();
 
-    panel.print(QStringLiteral("                  Sait pisteitä"));
+    panel.print(frmVipa1::tr("                  Sait pisteitä"));
     panel.printNumber(points);
     panel.endLine();
 }
@@ -54,7 +56,7 @@ void frmVipa1::points()
     // with hints or the solution is not recorded, and that is told instead.
     // A puzzle's win goes to the puzzle results, never into Tulos.dat.
     if (hints_->helped())
-        winNotice_ = QStringLiteral("Peli ratkaistiin vihjeiden avulla, joten tulosta ei tallenneta.");
+        winNotice_ = tr("Peli ratkaistiin vihjeiden avulla, joten tulosta ei tallenneta.");
     else if (puzzle_->onPuzzle())
         winNotice_ = puzzle_->recordWin(platform.dataDir, playerName, moves, saveTime, platform.clock.now());
     else
@@ -99,22 +101,23 @@ void frmVipa1::mnuTT_Click()
     Tulos->clear();
     Tulos->setFontSize(16);
     Tulos->setColor(kHeading);
-    const QString title = QStringLiteral("Top-Ten-lista");
+    const QString title = tr("Top-Ten-lista");
     Tulos->currentX = (Tulos->innerWidth() - Tulos->textWidth(title)) / 2;
     Tulos->print(title);
     Tulos->endLine();
 
     Tulos->setFontSize(12);
     Tulos->tab(6);
-    Tulos->print(QStringLiteral("Nimi"));
+    Tulos->print(tr("Nimi"));
     Tulos->tab(16);
-    Tulos->print(QStringLiteral("pisteet"));
+    Tulos->print(tr("pisteet"));
     Tulos->tab(24);
-    Tulos->print(QStringLiteral("siir"));
+    //: The head of the moves, six columns wide.
+    Tulos->print(tr("siir"));
     Tulos->tab(30);
-    Tulos->print(QStringLiteral("aika"));
+    Tulos->print(tr("aika"));
     Tulos->tab(38);
-    Tulos->print(QStringLiteral("päiväys    klo."));
+    Tulos->print(tr("päiväys    klo."));
     Tulos->endLine();
 
     for (const records::TopTenRow& row : list.rows) {
@@ -170,14 +173,14 @@ void frmVipa1::mnuOT_Click()
 
     Tulos->setFontSize(12);
     Tulos->tab(6);
-    Tulos->print(QStringLiteral("pisteet"));
+    Tulos->print(tr("pisteet"));
     Tulos->setColor(Qt::black);
     Tulos->tab(14);
-    Tulos->print(QStringLiteral("siirrot"));
+    Tulos->print(tr("siirrot"));
     Tulos->tab(22);
-    Tulos->print(QStringLiteral("aika"));
+    Tulos->print(tr("aika"));
     Tulos->tab(33);
-    Tulos->print(QStringLiteral("päiväys       klo."));
+    Tulos->print(tr("päiväys       klo."));
     Tulos->endLine();
 
     for (const records::OwnRow& row : own.rows) {

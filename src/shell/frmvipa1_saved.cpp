@@ -93,26 +93,26 @@ void frmVipa1::mnuSave_Click()
 {
     endDemoOverGame();
     if (game.startTime == 0.0f) {
-        platform.dialogs.ok(QStringLiteral("Ei tallennettavaa!"));
+        platform.dialogs.ok(tr("Ei tallennettavaa!"));
         return;
     }
     if (game.hist.moveCount < kFewestMovesSaved) {
-        platform.dialogs.ok(QStringLiteral("Liian vähän siirtoja!"));
+        platform.dialogs.ok(tr("Liian vähän siirtoja!"));
         return;
     }
     if (playerName.isEmpty()) {
-        platform.dialogs.ok(QStringLiteral("Nimi puuttuu!"));
+        platform.dialogs.ok(tr("Nimi puuttuu!"));
         return;
     }
     if (module.password.isEmpty()) {
-        platform.dialogs.ok(QStringLiteral("Salasana puuttuu!"));
+        platform.dialogs.ok(tr("Salasana puuttuu!"));
         return;
     }
     module.saveTime = records::saveTimeOf(game.elapsedAt(now()));
     if (Tall()) {
         game.savedFlag = 1;
         // Told on the instruction label, which the next grab hides.
-        lblOhje->setText(QStringLiteral("Peli tallennettu"));
+        lblOhje->setText(tr("Peli tallennettu"));
         lblOhje->show();
     }
 }
@@ -155,7 +155,7 @@ bool frmVipa1::mayReplaceGame()
         return true;
     const float elapsed = game.pauseTime != 0.0f ? game.pauseTime : game.elapsedAt(now());
     module.saveTime = records::saveTimeOf(elapsed);
-    switch (platform.dialogs.yesNoCancel(QStringLiteral("Tallennatko siirrot?"))) {
+    switch (platform.dialogs.yesNoCancel(tr("Tallennatko siirrot?"))) {
     case Answer::Yes:
         // Nothing the player plays moves while the box is up, but the
         // game's own timers run: a game they have ended since (won, its

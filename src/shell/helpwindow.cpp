@@ -18,14 +18,19 @@ constexpr int kActivationGraceMs = 1000;
 HelpWindow::HelpWindow() : QTextBrowser(nullptr)
 {
     setObjectName(QStringLiteral("frmOhje"));
-    setWindowTitle(QStringLiteral("Tolvakokeilu – ohje"));
+    setWindowTitle(tr("Tolvakokeilu – ohje"));
     // The help never keeps the program running once the game has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setOpenLinks(true);
     setOpenExternalLinks(false);
-    setSource(QUrl(kHelpPage));
+    setSource(QUrl(page()));
     resize(kHelpSize);
+}
+
+QString HelpWindow::page()
+{
+    return tr(kHelpPageSource);
 }
 
 void HelpWindow::showBeside(QWidget* game)

@@ -1,20 +1,26 @@
 #pragma once
-// The game's own help: Finnish pages built into the program, shown in a
-// window beside the game that leaves the keyboard focus where it was, so the
-// player can read and go on playing.
+// The game's own help: pages built into the program, Finnish and English,
+// shown in a window beside the game that leaves the keyboard focus where it
+// was, so the player can read and go on playing.
 
 #include <QPointer>
 #include <QTextBrowser>
 
 namespace shell {
 
-// Where the pages lie among the program's resources.
-inline const QString kHelpPage = QStringLiteral("qrc:/ohje/ohje.html");
+// Where the Finnish page lies among the program's resources.  The page of
+// the game's language is the one its catalogue names in its place.
+//: The help page in this language, among the program's resources.
+inline constexpr char kHelpPageSource[] = QT_TRANSLATE_NOOP("shell::HelpWindow", "qrc:/ohje/ohje.html");
+inline const QString kHelpPage = QString::fromLatin1(kHelpPageSource);
 
 class HelpWindow : public QTextBrowser {
     Q_OBJECT
 public:
     HelpWindow();
+
+    // The help page in the game's language.
+    static QString page();
 
     // Shows the help beside `game`, or raises it when it is up already,
     // without taking the activation from the window that has it.

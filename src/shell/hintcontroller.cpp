@@ -14,12 +14,13 @@ namespace {
 
 constexpr int kPauseBetweenDrags = 300;  // ms between two drags of the solution
 
-const char* const kNoWin = "Tästä asemasta ei voi enää voittaa.";
+const char* const kNoWin = QT_TRANSLATE_NOOP("shell::HintController", "Tästä asemasta ei voi enää voittaa.");
 
 QString dragsLeftText(int n)
 {
     // The label is narrow: the count goes on a line of its own.
-    return n == 1 ? QStringLiteral("Vielä vähintään\n1 siirto") : QStringLiteral("Vielä vähintään\n%1 siirtoa").arg(n);
+    return n == 1 ? HintController::tr("Vielä vähintään\n1 siirto")
+                  : HintController::tr("Vielä vähintään\n%1 siirtoa").arg(n);
 }
 
 }  // namespace
@@ -107,7 +108,7 @@ void HintController::playNext()
     const board::Solver::Hint next = solver_.hint(board::layoutOf(game_.board));
     if (next.drags == board::Solver::kNoWin) {
         stopSolving();
-        host_.tell(QString::fromUtf8(kNoWin));
+        host_.tell(tr(kNoWin));
         return;
     }
     helped_ = true;

@@ -74,6 +74,8 @@ public:
     void gameReplaced(bool helped);
     // The player's own grab or stepping key takes the note of the drags left away.
     void hideCount();
+    // What the instruction label says of the drags left, while it says it; empty otherwise.
+    const QString& countText() const { return count_; }
 
 private:
     // While the solution plays: any key, and a press on the board, ask it to

@@ -6,6 +6,33 @@
 
 namespace shell {
 
+namespace {
+
+// Built into the program from i18n/tolvakokeilu_en.ts.
+const QString kEnglishCatalogue = QStringLiteral(":/i18n/tolvakokeilu_en.qm");
+
+}  // namespace
+
+Language languageFor(const QLocale& desktop)
+{
+    return languageFor(desktop.language(), desktop.uiLanguages());
+}
+
+Language languageFor(QLocale::Language desktopLanguage, const QStringList& uiLanguages)
+{
+    if (desktopLanguage == QLocale::C)
+        return Language::Finnish;
+    // The first of ours in the player's order decides.
+    for (const QString& name : uiLanguages) {
+        const QLocale::Language language = QLocale(name).language();
+        if (language == QLocale::Finnish)
+            return Language::Finnish;
+        if (language == QLocale::English)
+            return Language::English;
+    }
+    return Language::English;
+}
+
 bool installFinnishTranslations(QCoreApplication& app)
 {
     auto* qtTexts = new QTranslator(&app);
@@ -14,6 +41,19 @@ bool installFinnishTranslations(QCoreApplication& app)
         return false;
     }
     return app.installTranslator(qtTexts);
+}
+
+bool installLanguage(QCoreApplication& app, Language language)
+{
+    if (language == Language::Finnish)
+        return installFinnishTranslations(app);
+    // English is Qt's own language: only the game's texts need a catalogue.
+    auto* gameTexts = new QTranslator(&app);
+    if (!gameTexts->load(kEnglishCatalogue)) {
+        delete gameTexts;
+        return false;
+    }
+    return app.installTranslator(gameTexts);
 }
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 // Tolvakokeilu: the main window loads hidden behind its splash.
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 
 #include "records/fileio.h"
 #include "shell/cursorblink.h"
@@ -14,7 +15,8 @@ int main(int argc, char** argv)
 {
     records::ignoreFileSizeSignal();
     QApplication app(argc, argv);
-    shell::installFinnishTranslations(app);
+    // Before the first window: every text is made in the desktop's language.
+    shell::installLanguage(app, shell::languageFor(QLocale::system()));
     // The desktop matches the window to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(shell::kAppId);
     shell::installFontSubstitutions();

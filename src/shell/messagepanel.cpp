@@ -7,6 +7,7 @@
 #include <qdrawutil.h>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "shell/drawing.h"
 #include "shell/fonts.h"
@@ -37,7 +38,7 @@ QString asPrinted(T value)
 }  // namespace
 
 MessagePanel::MessagePanel(QWidget* parent)
-    : QWidget(parent), cmdOK(new QPushButton(QStringLiteral("OK"), this)), List2(new QListWidget(this))
+    : QWidget(parent), cmdOK(new QPushButton(tr("OK"), this)), List2(new QListWidget(this))
 {
     setFixedSize(kPanelSize);
     // The sheet has the screen's pixels: on a screen of ratio 2 its text is
@@ -48,7 +49,7 @@ MessagePanel::MessagePanel(QWidget* parent)
                      QImage::Format_RGB32);
     canvas_.setDevicePixelRatio(ratio);
     setFontSize(36);
-    setToolTip(QStringLiteral("Jatka painamalla OK"));
+    setToolTip(tr("Jatka painamalla OK"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     cmdOK->setGeometry(kBorder + 304, kBorder + 256, 49, 25);
@@ -68,6 +69,10 @@ void MessagePanel::clear()
     canvas_.fill(kBackground);
     currentX = 0;
     currentY = 0;
+    printed_ = QStringList(QString());
+    lines_.clear();
+    line_.clear();
+    textChanged();
     update();
 }
 
@@ -87,6 +92,9 @@ void MessagePanel::print(const QString& text)
         p.drawText(QPointF(currentX, currentY + fm.ascent()), text);
     }
     currentX += fm.horizontalAdvance(text);
+    if (!shadow_)
+        line_ += text;
+    printed_.last() += text;
     update();
 }
 
@@ -119,6 +127,11 @@ void MessagePanel::endLine()
 {
     currentX = 0;
     currentY += lineHeight();
+    if (const QString said = std::exchange(line_, QString()).simplified(); !said.isEmpty()) {
+        lines_.append(said);
+        textChanged();
+    }
+    printed_.append(QString());
 }
 
 void MessagePanel::tab(int column)
@@ -126,7 +139,38 @@ void MessagePanel::tab(int column)
     const double x = columnX(column);
     if (currentX > x)
         endLine();
+    else if (!printed_.last().isEmpty())
+        printed_.last() += u' ';
     currentX = x;
+    if (!line_.isEmpty())
+        line_ += QLatin1Char(' ');
+}
+
+QString MessagePanel::text() const
+{
+    QString said;
+    for (const QString& line : lines_ + QStringList(line_.simplified())) {
+        if (line.isEmpty())
+            continue;
+        // "va-" at a line's end and "linnasta" on the next are one word.
+        const bool broken = said.size() >= 2 && said.endsWith(u'-') && said[said.size() - 2].isLetter() &&
+                            line.front().isLower();
+        if (broken)
+            said.chop(1);
+        else if (!said.isEmpty())
+            said += QLatin1Char('\n');
+        said += line;
+    }
+    return said;
+}
+
+void MessagePanel::textChanged()
+{
+    const QString said = text();
+    if (said == accessibleName())
+        return;
+    setAccessibleName(said);
+    cmdOK->setAccessibleDescription(said);
 }
 
 double MessagePanel::columnX(int column) const

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QListWidget;
@@ -84,6 +85,18 @@ public:
 
     // What the panel shows inside its border, at the screen's pixel ratio.
     const QImage& canvas() const { return canvas_; }
+    // The words printed since the panel was last cleared, as a reader would
+    // copy them off the sheet: one entry for each line, a jump to a column
+    // a blank.  The panel itself is only a picture.
+    const QStringList& printedLines() const { return printed_; }
+
+    // What the panel says, for assistive technology: the lines printed
+    // since it was cleared, their blanks tidied, a word broken at a line's
+    // end whole again.  It is also the panel's accessible name and its OK
+    // button's description.
+    QString text() const;
+    // Copies of a text drawn as its shadow add nothing to what it says.
+    void setShadow(bool shadow) { shadow_ = shadow; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -94,6 +107,11 @@ private:
     QFont font_;
     double fontSize_ = 36;
     QColor colour_ = Qt::black;
+    QStringList lines_;
+    QString line_;
+    bool shadow_ = false;
+    void textChanged();
+    QStringList printed_;
 };
 
 }  // namespace shell

@@ -124,6 +124,10 @@ int windowsKeyCode(int qtKey)
     case Qt::Key_Up: return 38;
     case Qt::Key_Right: return 39;
     case Qt::Key_Down: return 40;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
     default: break;
     }
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
@@ -167,10 +171,30 @@ void BlockWidget::setFace(const QImage& face)
     update();
 }
 
+void BlockWidget::setFrame(Frame frame)
+{
+    if (frame == frame_)
+        return;
+    frame_ = frame;
+    update();
+}
+
 void BlockWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.drawPixmap(0, 0, face_);
+    if (frame_ == Frame::None)
+        return;
+    // The focus is a dashed black line just inside the edge; a block held
+    // by keys has a broad blue band round it instead.
+    const bool held = frame_ == Frame::Held;
+    const int width = held ? 4 : 2;
+    QPen pen(held ? QColor(0, 0, 160) : QColor(Qt::black), width, held ? Qt::SolidLine : Qt::DashLine);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const int inset = held ? width / 2 : 3;
+    p.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
 }
 
 // Button numbers of the handlers (1 left, 2 right, 4 middle) are Qt's own.
@@ -199,6 +223,7 @@ void BlockWidget::mouseReleaseEvent(QMouseEvent* event)
 
 void BlockWidget::keyPressEvent(QKeyEvent* event)
 {
+    keyRepeats_ = event->isAutoRepeat();
     emit keyDown(index_, windowsKeyCode(event->key()), shiftState(event->modifiers()));
 }
 

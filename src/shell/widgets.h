@@ -84,10 +84,19 @@ private:
 int keyAsciiOf(const QKeyEvent* key);
 
 // The Windows key code the block handlers expect for a Qt key: 37-40 for the
-// arrows, 112 for F1, letters and digits their capitals' codes, 0 otherwise.
+// arrows, 112 for F1, letters and digits their capitals' codes, 13 for
+// Enter, 27 for Esc, 32 for the space bar, 0 otherwise.
 int windowsKeyCode(int qtKey);
 // Shift state as the handlers receive it: 1 Shift, 2 Ctrl, 4 Alt.
 int shiftState(Qt::KeyboardModifiers modifiers);
+
+// The label of a counter.  Assistive technology reads the value it shows
+// within a sentence that names the counter ("Siirrot: 12").
+class CounterLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+};
 
 // A picture box without border that shows one persistent picture.
 class PictureBox : public QWidget {
@@ -105,14 +114,21 @@ private:
 };
 
 // One block of the board: shows its face and reports the mouse (in its own
-// pixels, with or without a button held) and the keys it gets.
+// pixels, with or without a button held) and the keys it gets.  Over its
+// face it can show a frame: the keyboard's focus, or a block held by keys.
 class BlockWidget : public QWidget {
     Q_OBJECT
 public:
+    enum class Frame { None, Focus, Held };
+
     BlockWidget(int index, QWidget* parent);
     int index() const { return index_; }
     void setFace(const QImage& face);
     const QPixmap& face() const { return face_; }
+    void setFrame(Frame frame);
+    Frame frame() const { return frame_; }
+    // The key reported last is a held key's repeat.
+    bool keyRepeats() const { return keyRepeats_; }
 
 signals:
     // A press with no other button held, just before its mouseDown.
@@ -134,6 +150,8 @@ protected:
 private:
     int index_;
     QPixmap face_;
+    Frame frame_ = Frame::None;
+    bool keyRepeats_ = false;
 };
 
 }  // namespace shell

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "records/scoring.h"
+#include "shell/frmvipa1.h"
 #include "shell/messagepanel.h"
 
 namespace shell {
@@ -24,6 +25,8 @@ int rounded(double value)
 
 void drawWinHeading(MessagePanel& panel, const QString& playerName)
 {
+    // A fresh sheet, which the gradient then covers whole.
+    panel.clear();
     const int width = panel.innerWidth();
     const int height = panel.innerHeight();
     for (int y = 0; y <= height; ++y) {
@@ -35,8 +38,8 @@ void drawWinHeading(MessagePanel& panel, const QString& playerName)
     // one lies one pixel up and left of the last of them.  The greeting of
     // the copy furthest right ends inside the panel: a long name is cut.
     panel.setFontSize(16);
-    const QString hello = QStringLiteral("Hyvä ");
-    const QString bang = QStringLiteral(" !");
+    const QString hello = frmVipa1::tr("Hyvä ");
+    const QString bang = frmVipa1::tr(" !");
     const double room = panel.innerWidth() - (kFirstShadow + kGreetingX);
     QString greeting = hello + playerName + bang;
     if (panel.fitted(greeting, room) != greeting)
@@ -45,7 +48,7 @@ void drawWinHeading(MessagePanel& panel, const QString& playerName)
         panel.setFontSize(36);
         panel.currentX = k + 20;
         panel.currentY = k;
-        panel.print(QStringLiteral("Mahtavaa!!"));
+        panel.print(frmVipa1::tr("Mahtavaa!!"));
         panel.endLine();
         panel.setFontSize(16);
         panel.currentX = k + kGreetingX;
@@ -54,8 +57,10 @@ void drawWinHeading(MessagePanel& panel, const QString& playerName)
         panel.endLine();
     };
     panel.setColor(Qt::black);
+    panel.setShadow(true);
     for (int k = kFirstShadow; k >= 30; --k)
         headline(k);
+    panel.setShadow(false);
     panel.setColor(kHeadline);
     headline(29);
 
@@ -66,13 +71,13 @@ void drawWinHeading(MessagePanel& panel, const QString& playerName)
 void printWinTime(MessagePanel& panel, float seconds)
 {
     const records::MinutesSeconds time = records::splitTime(seconds);
-    panel.print(QStringLiteral("                  Ajassa "));
+    panel.print(frmVipa1::tr("                  Ajassa "));
     if (time.minutes >= 1) {
         panel.printNumber(time.minutes);
-        panel.print(QStringLiteral("min "));
+        panel.print(frmVipa1::tr("min "));
     }
     panel.printNumber(time.seconds);
-    panel.print(QStringLiteral("sek"));
+    panel.print(frmVipa1::tr("sek"));
 }
 
 }  // namespace shell

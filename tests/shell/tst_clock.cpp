@@ -317,13 +317,41 @@ private slots:
         }
     }
 
-    // F1 belongs to the blocks: in the name box it opens nothing.
-    void f1InTheNameBoxDoesNothing()
+    // F1 opens the help wherever the focus is in the window, the name and
+    // password boxes and the panel's OK included, and types nothing.
+    void f1OpensTheHelpFromAnyControl_data()
     {
-        closeSplash(Wait::Exposed);
-        w().cmdOK_Click();
-        QTest::keyClick(w().cboNimi->lineEdit(), Qt::Key_F1);
-        QCOMPARE(sp_->help.opened, 0);
+        QTest::addColumn<QString>("where");
+        QTest::newRow("name box") << "name";
+        QTest::newRow("password box") << "password";
+        QTest::newRow("OK on the intro") << "ok";
+        QTest::newRow("a block") << "block";
+    }
+
+    void f1OpensTheHelpFromAnyControl()
+    {
+        QFETCH(QString, where);
+        sp_->help.outcomes = {HelpViewer::Outcome::Opened};
+        closeSplash(Wait::Active);
+        QWidget* focus = w().cmdOK;
+        if (where != "ok")
+            w().cmdOK_Click();
+        if (where == "name") {
+            focus = w().cboNimi;
+        } else if (where == "password") {
+            QTest::keyClicks(w().cboNimi, QStringLiteral("Anna"));
+            QTest::keyClick(w().cboNimi, Qt::Key_Return);
+            focus = w().txtNimi;
+        } else if (where == "block") {
+            focus = w().Pala[3];
+        }
+        focus->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), focus);
+        QTest::keyClick(w().windowHandle(), Qt::Key_F1);
+        QCOMPARE(sp_->help.opened, 1);
+        QCOMPARE(QApplication::focusWidget(), focus);
+        QCOMPARE(w().cboNimi->currentText(), where == "password" ? QStringLiteral("Anna") : QString());
+        QCOMPARE(w().txtNimi->text(), QString());
     }
 };
 

@@ -25,20 +25,43 @@ class tst_help : public QObject, public WindowFixture {
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w().Pala[i]));
     }
 
-    static QString helpPage()
+    // A help page among the program's resources: the Finnish one, or the
+    // English one beside it.
+    static QString helpPage(const QString& file = QStringLiteral("ohje.html"))
     {
-        QFile page(QStringLiteral(":/ohje/ohje.html"));
+        QFile page(QStringLiteral(":/ohje/") + file);
         return page.open(QIODevice::ReadOnly) ? QString::fromUtf8(page.readAll()) : QString();
+    }
+
+    static QStringList sections(const QString& html)
+    {
+        static const QRegularExpression anchor(QStringLiteral("name=\"(\\w+)\""));
+        QStringList names;
+        for (auto m = anchor.globalMatch(html); m.hasNext();)
+            names << m.next().captured(1);
+        return names;
     }
 
 private slots:
     void init() { setUp(); }
     void cleanup() { tearDown(); }
 
+    void helpPageIsBuiltIn_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Finnish") << "ohje.html" << "fi";
+        QTest::newRow("English") << "help_en.html" << "en";
+    }
+
     void helpPageIsBuiltIn()
     {
-        const QString html = helpPage();
-        QVERIFY(html.contains(QStringLiteral("lang=\"fi\"")));
+        QFETCH(QString, file);
+        QFETCH(QString, language);
+        const QString html = helpPage(file);
+        QVERIFY(html.contains(QStringLiteral("lang=\"%1\"").arg(language)));
+        // The same sections in the same order in both languages.
+        QCOMPARE(sections(html), sections(helpPage()));
         // Every section the contents list names is there.
         const QRegularExpression link(QStringLiteral("href=\"#(\\w+)\""));
         int links = 0;
@@ -50,12 +73,22 @@ private slots:
     }
 
     // The example the help gives is what the game scores.
+    void helpExampleScoresAsTheGame_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("pattern");  // moves, whole seconds, tenths, points
+        QTest::newRow("Finnish") << "ohje.html"
+                                 << "(\\d+) siirtoa ajassa (\\d+),(\\d) sekuntia antaa\\s+(\\d+) pistettä";
+        QTest::newRow("English") << "help_en.html"
+                                 << "(\\d+) moves in (\\d+)\\.(\\d) seconds give\\s+(\\d+) points";
+    }
+
     void helpExampleScoresAsTheGame()
     {
-        const QString html = helpPage();
-        const QRegularExpression example(
-            QStringLiteral("(\\d+) siirtoa ajassa (\\d+),(\\d) sekuntia antaa\\s+(\\d+) pistettä"));
-        const QRegularExpressionMatch m = example.match(html);
+        QFETCH(QString, file);
+        QFETCH(QString, pattern);
+        const QString html = helpPage(file);
+        const QRegularExpressionMatch m = QRegularExpression(pattern).match(html);
         QVERIFY(m.hasMatch());
         const float seconds = m.captured(2).toFloat() + m.captured(3).toFloat() / 10.0f;
         QCOMPARE(records::scoreGame(m.captured(1).toInt(), seconds).points, m.captured(4).toInt());
@@ -65,22 +98,29 @@ private slots:
     // saved-games record holds.
     void helpFiguresAreTheRecords_data()
     {
+        QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("pattern");  // captures the figure
         QTest::addColumn<int>("figure");
         using records::SavedGame;
-        QTest::newRow("name") << "nimesi \\(enintään (\\d+) merkkiä\\)" << SavedGame::kNameSize;
-        QTest::newRow("password") << "salasana, \\d+–(\\d+) merkkiä" << SavedGame::kPasswordSize;
-        QTest::newRow("saved games") << "enintään (\\d+)\\s+tallennusta" << SavedGame::kMaxGames;
-        QTest::newRow("moves kept")
-            << "säilyttää pelin (\\d+) ensimmäistä siirtoa"
-            << int(SavedGame::kMovesSize / sizeof(board::PositionCode)) - 1;
+        const int movesKept = int(SavedGame::kMovesSize / sizeof(board::PositionCode)) - 1;
+        const QString fi = QStringLiteral("ohje.html");
+        const QString en = QStringLiteral("help_en.html");
+        QTest::newRow("name") << fi << "nimesi \\(enintään (\\d+) merkkiä\\)" << SavedGame::kNameSize;
+        QTest::newRow("password") << fi << "salasana, \\d+–(\\d+) merkkiä" << SavedGame::kPasswordSize;
+        QTest::newRow("saved games") << fi << "enintään (\\d+)\\s+tallennusta" << SavedGame::kMaxGames;
+        QTest::newRow("moves kept") << fi << "säilyttää pelin (\\d+) ensimmäistä siirtoa" << movesKept;
+        QTest::newRow("English name") << en << "name \\(at most (\\d+) characters\\)" << SavedGame::kNameSize;
+        QTest::newRow("English password") << en << "password of \\d+–(\\d+) characters" << SavedGame::kPasswordSize;
+        QTest::newRow("English saved games") << en << "at most (\\d+)\\s+saved games" << SavedGame::kMaxGames;
+        QTest::newRow("English moves kept") << en << "keeps the first (\\d+) moves" << movesKept;
     }
 
     void helpFiguresAreTheRecords()
     {
+        QFETCH(QString, file);
         QFETCH(QString, pattern);
         QFETCH(int, figure);
-        const QRegularExpressionMatch m = QRegularExpression(pattern).match(helpPage());
+        const QRegularExpressionMatch m = QRegularExpression(pattern).match(helpPage(file));
         QVERIFY2(m.hasMatch(), qPrintable(pattern));
         QCOMPARE(m.captured(1).toInt(), figure);
     }

@@ -314,9 +314,10 @@ private slots:
         }
     }
 
-    // After OK on the pause, or on a list shown during a game, the arrow
-    // keys step through the game again: the block that had the focus has
-    // it back, not UUSI, where the space bar would start a new game.
+    // After OK on the pause, or on a list shown during a game, the keys
+    // reach the board again: the block that had the focus has it back, not
+    // UUSI, where the space bar would start a new game.  The space bar takes
+    // hold of the block, Esc puts it back, and the arrows step.
     void focusBackOnTheBlock_data()
     {
         QTest::addColumn<QString>("panel");
@@ -343,6 +344,9 @@ private slots:
 
         QCOMPARE(QApplication::focusWidget(), w().Pala[1]);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(w().keyboard().held(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(w().keyboard().held(), -1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
         QCOMPARE(w().game.hist.moveCount, 2);
         QCOMPARE(w().game.hist.historyPos, 1);

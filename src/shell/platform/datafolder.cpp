@@ -1,5 +1,6 @@
 #include "shell/platform/datafolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -37,9 +38,12 @@ DataFolder findDataFolder(const QString& exeDir, const QString& userDataHome)
     // file is then found missing from a folder that is not there.
     const QString error = records::createIfMissing(
         records::dataPath(folder.path, records::kResultsFile),
-        QStringLiteral("Pelin tiedostoille ei saatu kansiota %1.").arg(QDir::toNativeSeparators(folder.path)));
+        QCoreApplication::translate("shell::DataFolder", "Pelin tiedostoille ei saatu kansiota %1.")
+            .arg(QDir::toNativeSeparators(folder.path)));
     if (!error.isEmpty())
-        folder.problem = error + QStringLiteral("\nVoit pelata, mutta pelejä ja tuloksia ei voi tallentaa.");
+        folder.problem = error + u'\n'
+                       + QCoreApplication::translate("shell::DataFolder",
+                                                     "Voit pelata, mutta pelejä ja tuloksia ei voi tallentaa.");
     return folder;
 }
 

@@ -36,10 +36,13 @@ public:
         // The game's own words on the buttons: Qt's Finnish texts, where
         // they are installed, shorten Cancel to "Peru".
         const std::pair<StandardButton, const char*> names[] = {
-            {Yes, "&Kyllä"}, {No, "&Ei"}, {Cancel, "Peruuta"}, {Ok, "OK"}};
+            {Yes, QT_TRANSLATE_NOOP("shell::Dialogs", "&Kyllä")},
+            {No, QT_TRANSLATE_NOOP("shell::Dialogs", "&Ei")},
+            {Cancel, QT_TRANSLATE_NOOP("shell::Dialogs", "Peruuta")},
+            {Ok, QT_TRANSLATE_NOOP("shell::Dialogs", "OK")}};
         for (const auto& [which, name] : names)
             if (QAbstractButton* b = button(which))
-                b->setText(QString::fromUtf8(name));
+                b->setText(QCoreApplication::translate("shell::Dialogs", name));
     }
 
 protected:

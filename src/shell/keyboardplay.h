@@ -1,0 +1,122 @@
+#pragma once
+// Playing without a mouse.  The digits 1-9 and 0 choose the block with that
+// number on its face (0 is the big block 10), Tab and Shift+Tab walk the
+// blocks in their numbers' order; the space bar or Enter takes hold of the
+// chosen block, each arrow then moves it one cell, and the space bar or
+// Enter puts it down again.  Esc puts the blocks back and counts nothing.
+// The drag is the game's own, driven through the move player's steps, so a
+// key moves the blocks exactly where a mouse drag of one cell would.
+//
+// The block with the keyboard's focus shows a frame once the keyboard has
+// been used, not while the player uses only the mouse; a held block's frame
+// is another.  The first time the player chooses a block by keys, the
+// instruction label tells what the keys do.
+//
+// It owns the hold and the frames; the game and the move player are the
+// window's, and the window is reached through KeyboardHost.
+
+#include <QObject>
+#include <QString>
+#include <array>
+
+#include "board/board.h"
+
+class QWidget;
+
+namespace board {
+class Game;
+}
+
+namespace shell {
+
+class BlockWidget;
+class MovePlayer;
+
+// What the keyboard play asks of the window around it.
+class KeyboardHost {
+public:
+    virtual ~KeyboardHost() = default;
+    // A press on a block would reach it now: no panel or list covers the
+    // board, no mouse drag is under way and the blocks take input.
+    virtual bool pressReachesBlocks() = 0;
+    // ... and would grab it: nor does the demonstration or a glide hold it.
+    virtual bool pressWouldGrab() = 0;
+    // What the player's own press does before it grabs: the note of the
+    // drags left goes.
+    virtual void ownGrab() = 0;
+    // The help (F1).
+    virtual void helpWanted() = 0;
+    // The instruction label asks for nothing (no name, no password) and
+    // tells nothing the player asked for.
+    virtual bool noteFree() = 0;
+    // The instruction label shows `text`, goes if it still shows `text`, shows it now.
+    virtual void showNote(const QString& text) = 0;
+    virtual void hideNote(const QString& text) = 0;
+    virtual bool noteShown(const QString& text) = 0;
+    // The blocks have changed: show them.
+    virtual void blocksMoved() = 0;
+};
+
+class KeyboardPlay : public QObject {
+    Q_OBJECT
+public:
+    // `window` is the game's window: the digits and F1 reach it from
+    // wherever the focus is in it; `panel` and `ok` are the message panel
+    // and its OK, which takes the focus when the panel comes up over a
+    // board played by keys.
+    KeyboardPlay(board::Game& game, MovePlayer& moves, KeyboardHost& host,
+                 const std::array<BlockWidget*, board::kPieces>& blocks, QWidget* window, QWidget* panel, QWidget* ok,
+                 QObject* parent = nullptr);
+    ~KeyboardPlay() override;
+
+    // A key pressed on block `piece` (its code as the block handlers take
+    // it; `repeat` for a held key's repeat).  True when the key was the
+    // keyboard play's: the block's own handler then does nothing with it.
+    bool keyDown(int piece, int keyCode, bool repeat);
+    // A key released on a block: true while a block is held, when the
+    // release does nothing else.
+    bool keyUp();
+
+    // Puts a block held by keys down where it was taken, counting nothing:
+    // Esc, and whatever ends a drag under way (a box, a reset of the board,
+    // the window losing activation, another block chosen, a mouse press).
+    void drop();
+    // The block held by keys; -1 for none.
+    int held() const { return held_; }
+    // The window has placed the blocks where the game has them: a drag
+    // dropped in the game meanwhile is no longer held.
+    void blocksPlaced();
+
+    // What the instruction label tells a keyboard player.
+    static QString keysNote();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The block with number key `keyCode` on its face gets the focus.
+    bool choose(int keyCode);
+    bool takeHold(int piece);
+    void putDown();
+    // The hold ends, its frame goes.
+    void forget();
+    void keyboardUsed();
+    // The note of the keys, the first time the label is free for it.
+    void offerNote();
+    void showFrames();
+    int blockOf(const QObject* watched) const;
+    bool inWindow(const QObject* watched) const;
+
+    board::Game& game_;
+    MovePlayer& moves_;
+    KeyboardHost& host_;
+    std::array<BlockWidget*, board::kPieces> blocks_;
+    QWidget* window_;
+    QWidget* panel_;
+    QWidget* ok_;
+    int held_ = -1;
+    bool keyboardUsed_ = false;
+    bool noteOffered_ = false;
+};
+
+}  // namespace shell

@@ -1,0 +1,199 @@
+// What assistive technology learns through Qt's accessibility interfaces:
+// the blocks' names and descriptions (where each stands, whether it is
+// held), the counters' values in their names, the names of the controls,
+// the password box as a password field, the message panel's text, and that
+// a move by keys describes the moved blocks anew.
+#include <QtTest>
+
+#include <QAccessible>
+#include <QLineEdit>
+
+#include "windowfixture.h"
+
+using namespace shell;
+
+class tst_accessibility : public QObject, WindowFixture {
+    Q_OBJECT
+
+    static QAccessibleInterface* of(QObject* object)
+    {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+        return face;
+    }
+    static QString name(QObject* object) { return of(object)->text(QAccessible::Name); }
+    static QString description(QObject* object) { return of(object)->text(QAccessible::Description); }
+
+    void press(Qt::Key key) { QTest::keyClick(w().windowHandle(), key); }
+
+private slots:
+    void initTestCase() { QAccessible::setActive(true); }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
+
+    // Every block is a button named by its number, described by its kind
+    // and its cells, counted from 1.
+    void blocksAtTheStart_data()
+    {
+        QTest::addColumn<int>("piece");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("small square") << 0 << "Pala 1" << "pieni pala, sarake 1, rivi 5";
+        QTest::newRow("upright") << 4 << "Pala 5" << "pystypala, sarake 1, rivit 3–4";
+        QTest::newRow("lying block") << 8 << "Pala 9" << "vaakapala, sarakkeet 2–3, rivi 3";
+        QTest::newRow("big block") << 9 << "Pala 10" << "iso pala, sarakkeet 2–3, rivit 1–2";
+    }
+
+    void blocksAtTheStart()
+    {
+        QFETCH(int, piece);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        openBoard();
+        QAccessibleInterface* block = of(w().Pala[piece]);
+        QVERIFY(block);
+        QCOMPARE(block->role(), QAccessible::Button);
+        QCOMPARE(block->text(QAccessible::Name), name);
+        QCOMPARE(block->text(QAccessible::Description), description);
+        QVERIFY(block->state().focusable);
+        QVERIFY(!block->state().pressed);
+    }
+
+    // A block taken, moved and put down by keys: each step describes the
+    // blocks that changed, and only those, and tells it on; the held block
+    // says that it is held and shows itself pressed.  The move counter's
+    // name then carries the new count.
+    void keyboardMoveIsTold()
+    {
+        openBoard(Wait::Active);
+        w().Pala[8]->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), w().Pala[8]);
+        QList<QPair<QObject*, QAccessible::Event>> told;
+        w().names().listen([&](QObject* o, QAccessible::Event e) { told.append({o, e}); });
+
+        press(Qt::Key_Space);  // block 9, the lying one, pushes 2 and 3 ahead
+        QCOMPARE(told, (QList<QPair<QObject*, QAccessible::Event>>{{w().Pala[8], QAccessible::DescriptionChanged},
+                                                                  {w().Pala[8], QAccessible::StateChanged}}));
+        QCOMPARE(description(w().Pala[8]), QStringLiteral("vaakapala, sarakkeet 2–3, rivi 3, otteessa"));
+        QVERIFY(of(w().Pala[8])->state().pressed);
+
+        told.clear();
+        press(Qt::Key_Down);
+        QCOMPARE(told.size(), 3);
+        for (const int moved : {8, 2, 1})
+            QVERIFY(told.contains({w().Pala[moved], QAccessible::DescriptionChanged}));
+        QCOMPARE(description(w().Pala[8]), QStringLiteral("vaakapala, sarakkeet 2–3, rivi 4, otteessa"));
+        QCOMPARE(description(w().Pala[1]), QStringLiteral("pieni pala, sarake 2, rivi 5"));
+        QCOMPARE(name(w().lblSkpl), QStringLiteral("Siirrot: 0"));
+
+        told.clear();
+        press(Qt::Key_Return);
+        QCOMPARE(told, (QList<QPair<QObject*, QAccessible::Event>>{{w().Pala[8], QAccessible::DescriptionChanged},
+                                                                  {w().Pala[8], QAccessible::StateChanged}}));
+        QCOMPARE(description(w().Pala[8]), QStringLiteral("vaakapala, sarakkeet 2–3, rivi 4"));
+        QVERIFY(!of(w().Pala[8])->state().pressed);
+        QCOMPARE(name(w().lblSkpl), QStringLiteral("Siirrot: 1"));
+
+        // Stepping back describes them on their old cells.
+        told.clear();
+        press(Qt::Key_Left);
+        QCOMPARE(told.size(), 3);
+        QCOMPARE(description(w().Pala[8]), QStringLiteral("vaakapala, sarakkeet 2–3, rivi 3"));
+        QCOMPARE(name(w().lblSkpl), QStringLiteral("Siirrot: 0"));
+    }
+
+    // The counters' names carry what they show; the seconds follow the clock.
+    void countersCarryTheirValues()
+    {
+        openBoard();
+        QCOMPARE(name(w().lblSkpl), QStringLiteral("Siirrot: 0"));
+        QCOMPARE(name(w().lblAsek), QStringLiteral("Aika: 0 s"));
+        QCOMPARE(of(w().lblSkpl)->role(), QAccessible::StaticText);
+        drag(1, QPoint(0, 60));
+        clock().advance(12.5f);
+        w().Timer1_Timer();
+        QCOMPARE(name(w().lblSkpl), QStringLiteral("Siirrot: 1"));
+        QCOMPARE(name(w().lblAsek), QStringLiteral("Aika: 12 s"));
+    }
+
+    // The controls a player reads or operates are named.
+    void controlsAreNamed_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("UUSI") << "cmdUusi" << "UUSI";
+        QTest::newRow("TAUKO") << "cmdTauko" << "TAUKO";
+        QTest::newRow("OK") << "cmdOK" << "OK";
+        QTest::newRow("name box") << "cboNimi" << "Nimi";
+        QTest::newRow("password box") << "txtNimi" << "Salasana";
+        QTest::newRow("instruction label") << "lblOhje" << " Syötä nimesi ";
+        QTest::newRow("board") << "Pohja" << "Pelilauta";
+        QTest::newRow("saved games") << "List1" << "Tallennetut pelit";
+    }
+
+    void controlsAreNamed()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        const std::map<QString, QObject*> controls = {
+            {"cmdUusi", w().cmdUusi}, {"cmdTauko", w().cmdTauko}, {"cmdOK", w().cmdOK},
+            {"cboNimi", w().cboNimi}, {"txtNimi", w().txtNimi},   {"lblOhje", w().lblOhje},
+            {"Pohja", w().Pohja},     {"List1", w().List1}};
+        QCOMPARE(tst_accessibility::name(controls.at(control)), name);
+    }
+
+    // The password box is a password field: it says so, and gives away
+    // none of the password.
+    void passwordBoxIsAPasswordField()
+    {
+        dismissIntro();
+        QTest::keyClicks(w().cboNimi, QStringLiteral("Anna"));
+        QTest::keyClick(w().cboNimi, Qt::Key_Return);
+        QTest::keyClicks(w().txtNimi, QStringLiteral("abc"));
+        QAccessibleInterface* box = of(w().txtNimi);
+        QCOMPARE(box->role(), QAccessible::EditableText);
+        QVERIFY(box->state().passwordEdit);
+        QVERIFY(!box->text(QAccessible::Value).contains(QStringLiteral("abc")));
+        QVERIFY(!box->text(QAccessible::Name).contains(QStringLiteral("abc")));
+    }
+
+    // The message panel says what it shows: the intro (a word broken at a
+    // line's end whole again), the pause, the win's result once (not its
+    // shadow), a list; OK on the panel has it as its description.
+    void panelSaysItsText_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("begins");
+        QTest::addColumn<QString>("contains");
+        QTest::newRow("intro") << "intro" << "TOLVAKOKEILU\nPeli on" << "ensimmäisen palikan valinnasta.";
+        QTest::newRow("pause") << "pause" << "TAUKO" << "TAUKO";
+        QTest::newRow("win") << "win" << "Mahtavaa!!\nHyvä !\nSuoritit pelin 7 siirrolla\nAjassa" << "Sait pisteitä";
+        QTest::newRow("Top Ten") << "topten" << "Top-Ten-lista\nNimi pisteet siir aika" << "Top-Ten-lista";
+    }
+
+    void panelSaysItsText()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, begins);
+        QFETCH(QString, contains);
+        closeSplash();
+        if (shown == "pause") {
+            w().cmdTauko_Click();
+        } else if (shown == "win") {
+            w().Tulos->hide();
+            standOn(kOneMoveFromTheGoal, 6, 30.0f);
+            drag(9, QPoint(0, 60));
+        } else if (shown == "topten") {
+            w().mnuTT->trigger();
+        }
+        const QString said = w().Tulos->text();
+        QVERIFY2(said.startsWith(begins), qPrintable(said));
+        QVERIFY2(said.contains(contains), qPrintable(said));
+        QCOMPARE(said.count(QStringLiteral("Mahtavaa")), shown == "win" ? 1 : 0);
+        QCOMPARE(name(w().Tulos), said);
+        QCOMPARE(of(w().Tulos)->role(), QAccessible::StaticText);
+        QCOMPARE(description(w().cmdOK), said);
+    }
+};
+
+QTEST_MAIN(tst_accessibility)
+#include "tst_accessibility.moc"
