@@ -396,6 +396,8 @@ private:
     void buildPuzzleMenu();
     // The chooser comes up with `selected` selected.
     void openPuzzleChooser(const PuzzleChoice& selected);
+    // Puts the chooser away, when there is one.
+    void hidePuzzleChooser();
     // The chosen puzzle replaces the game on the board, after the question
     // about unsaved moves.
     void playPuzzle(const PuzzleChoice& choice);

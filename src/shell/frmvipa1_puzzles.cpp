@@ -31,6 +31,12 @@ void frmVipa1::openPuzzleChooser(const PuzzleChoice& selected)
     chooser_->showFor(platform.dataDir, playerName, selected);
 }
 
+void frmVipa1::hidePuzzleChooser()
+{
+    if (chooser_)
+        chooser_->hide();
+}
+
 void frmVipa1::playPuzzle(const PuzzleChoice& choice)
 {
     if (!mayStartNewGame())
@@ -52,7 +58,7 @@ void frmVipa1::playPuzzle(const PuzzleChoice& choice)
             panelMode = 0;
         }
     }
-    chooser_->hide();
+    hidePuzzleChooser();
     activateWindow();
     if (cboNimi->isHidden() && txtNimi->isHidden())
         Pala[0]->setFocus();

@@ -298,10 +298,11 @@ private slots:
         QCOMPARE(chooser().list()->currentRow(), 4);
         QVERIFY(chooser().list()->item(3)->text().endsWith(QStringLiteral("Paras 7 siirtoa ★, 0:41")));
 
-        // A change of player keeps the puzzle.
-        chooser().hide();
+        // A change of player keeps the puzzle, and takes away the chooser
+        // with the previous player's bests.
         sp_->dialogs.answers = {Answer::No};
         w().mnuVP->trigger();
+        QVERIFY(!chooser().isVisible());
         QCOMPARE(w().game.home(), puzzle.layout());
         QCOMPARE(onTheBoard(), puzzle.layout());
         QCOMPARE(w().windowTitle(), ladderTitle(2));
