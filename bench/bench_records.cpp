@@ -30,6 +30,7 @@
 #include "records/resultsfile.h"
 #include "records/savedgame.h"
 #include "records/scramble.h"
+#include "benchdata.h"
 
 using namespace records;
 
@@ -40,23 +41,6 @@ constexpr int kPlayers = 3000;
 constexpr int kRuns = 15;
 constexpr int kPuzzlePlayers = 1000;
 constexpr int kPuzzleLayouts = 30;
-
-QString playerName(int p)
-{
-    static const char* first[] = {"Anna", "Ville", "Liisa", "Matti", "Aino", "Pekka", "Märta", "Ossi"};
-    return QStringLiteral("%1 %2").arg(QString::fromUtf8(first[p % 8])).arg(p);
-}
-
-// A cheap deterministic mix for the data (not the game's generator).
-std::uint32_t noise(std::uint32_t x)
-{
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {

@@ -376,6 +376,92 @@ Arrows: move, Esc: undo</translation>
     </message>
 </context>
 <context>
+    <name>shell::PuzzleChooser</name>
+    <message>
+        <source>Tehtävät</source>
+        <translation>Puzzles</translation>
+    </message>
+    <message>
+        <source>Pelaa</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Vaikeus</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>Arvo tehtävä</source>
+        <translation>Random puzzle</translation>
+    </message>
+    <message>
+        <source>Sulje</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Helppo</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>Keskivaikea</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Vaikea</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>Mestari</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>%1 (%2–%3 siirtoa)</source>
+        <translation>%1 (%2–%3 moves)</translation>
+    </message>
+    <message>
+        <source>Paras %1 siirtoa%2, %3</source>
+        <translation>Best %1 moves%2, %3</translation>
+    </message>
+    <message>
+        <source>Ei vielä ratkaistu</source>
+        <translation>Not solved yet</translation>
+    </message>
+    <message>
+        <source>%1   %2 siirtoa</source>
+        <translation>%1   %2 moves</translation>
+    </message>
+</context>
+<context>
+    <name>shell::PuzzleGame</name>
+    <message>
+        <source>Tehtävä %1</source>
+        <translation>Puzzle %1</translation>
+    </message>
+    <message>
+        <source>Alkuperäinen</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Arvottu tehtävä</source>
+        <translation>Random puzzle</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>%1 – Arvottu tehtävä (%2 siirtoa)</source>
+        <translation>%1 – Random puzzle (%2 moves)</translation>
+    </message>
+    <message>
+        <source>%1 ratkaistu</source>
+        <translation>%1 solved</translation>
+    </message>
+    <message>
+        <source>Siirtoja %1 (vähintään %2)</source>
+        <translation>Moves %1 (least %2)</translation>
+    </message>
+</context>
+<context>
     <name>shell::frmSplash</name>
     <message>
         <source>Tehty C++:lla ja Qt 6:lla</source>
@@ -650,6 +736,10 @@ Arrows: move, Esc: undo</translation>
     <message>
         <source>Tallennatko siirrot?</source>
         <translation>Save the moves?</translation>
+    </message>
+    <message>
+        <source>Tehtävät…</source>
+        <translation>Puzzles…</translation>
     </message>
 </context>
 </TS>

@@ -203,6 +203,8 @@ void frmVipa1::buildRooms()
     animator_ = std::make_unique<BlockAnimator>(game.board, [this] { placeBlocks(); });
     moves_ = std::make_unique<MovePlayer>(game, *animator_, static_cast<MoveHost&>(*this));
     hints_ = std::make_unique<HintController>(game, *moves_, static_cast<HintHost&>(*this), Pohja);
+    puzzle_ = std::make_unique<PuzzleGame>();
+    connect(puzzle_.get(), &PuzzleGame::titleChanged, this, &QWidget::setWindowTitle);
     keys_ = std::make_unique<KeyboardPlay>(game, *moves_, static_cast<KeyboardHost&>(*this), Pala, this, Tulos, cmdOK);
     names_ = std::make_unique<AccessibleNames>(game.board, AccessibleNames::Controls{.blocks = Pala,
                                                                                      .board = Pohja,
@@ -228,6 +230,7 @@ void frmVipa1::buildMenus()
     mnuShow = menuBar()->addMenu(tr("Näytä"));
     mnuTT = mnuShow->addAction(tr("Top Ten"));
     mnuOT = mnuShow->addAction(tr("Omat tulokset"));
+    buildPuzzleMenu();
 
     mnuOhje = menuBar()->addMenu(tr("Ohje"));
     mnuHTM = mnuOhje->addAction(tr("HTML-ohje"));
@@ -483,15 +486,20 @@ void frmVipa1::Pala_KeyUp(int Index, int, int)
 
 void frmVipa1::cmdUusi_Click()
 {
+    if (!mayStartNewGame())
+        return;
+    replaceGame({.start = game.home()});
+}
+
+bool frmVipa1::mayStartNewGame()
+{
     if (exitGlideRunning())
-        return;  // the reset after the win would undo it
+        return false;  // the reset after the win would undo it
     // The new game is the player's: a demonstration gliding over the board
     // ends, and gives back the game it held aside, to be asked about.
     if (demoRunning())
         Frame1_Click();
-    if (!mayReplaceGame())
-        return;
-    replaceGame({.start = game.home()});
+    return mayReplaceGame();
 }
 
 // ---- One start for every game ------------------------------------------------

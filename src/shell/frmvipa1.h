@@ -17,10 +17,12 @@
 //   frmvipa1_results.cpp  win scoring, Top Ten, own results
 //   frmvipa1_hints.cpp    the Help menu's hints, and what the rooms ask of the window
 //   frmvipa1_keys.cpp     what the keyboard play asks of the window
+//   frmvipa1_puzzles.cpp  the puzzles: the chooser, and a chosen puzzle on the board
 //
 // Beside the form, in rooms of their own: the block animator with Timer4,
-// the move player, the hints, the message boxes, the keyboard play and
-// the names for assistive technology.
+// the move player, the hints, the message boxes, the keyboard play, the
+// names for assistive technology, the puzzle on the board and the puzzle
+// chooser.
 
 #include <QAction>
 #include <QGroupBox>
@@ -46,6 +48,7 @@
 #include "shell/keyboardplay.h"
 #include "shell/moveplayer.h"
 #include "shell/platform/platform.h"
+#include "shell/puzzlegame.h"
 #include "shell/windowboxes.h"
 
 class QLabel;
@@ -59,6 +62,7 @@ class HelpWindow;
 class MessagePanel;
 class NameBox;
 class PictureBox;
+class PuzzleChooser;
 class frmSplash;
 
 // A game as replaceGame puts it on the board.  The default is a new game of
@@ -131,6 +135,7 @@ public:
     QMenu* mnuShow;
     QAction* mnuTT;
     QAction* mnuOT;
+    QAction* mnuTehtavat;                // the puzzle chooser, in the Show menu
     QMenu* mnuOhje;
     QAction* mnuHTM;
     QAction* mnuSA;
@@ -155,6 +160,10 @@ public:
     KeyboardPlay& keyboard() { return *keys_; }
     // Names for assistive technology (accessiblenames.h).
     AccessibleNames& names() { return *names_; }
+    // Which puzzle is on the board: its start, title, win and record (puzzlegame.h).
+    PuzzleGame& puzzle() { return *puzzle_; }
+    // The puzzle chooser, made at its first showing (none before).
+    PuzzleChooser* puzzleChooser() { return chooser_; }
     // The help window, made at its first showing.
     std::unique_ptr<HelpWindow> helpWindow;
 
@@ -226,6 +235,10 @@ public:
     void points() override;  // the big block stands in front of the gate
     void mnuTT_Click();
     void mnuOT_Click();
+
+    // ---- Puzzles (frmvipa1_puzzles.cpp) ----------------------------------------
+    // "Tehtävät…": the chooser, the puzzle on the board selected.
+    void mnuTehtavat_Click();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -348,6 +361,10 @@ private:
     // worth keeping.  True when it may go: nothing to ask, saved, or No.
     // False for Cancel, and for a save that failed, so the game is not lost.
     bool mayReplaceGame();
+    // Before the player's own new game (UUSI, a puzzle): not while the won
+    // game's big block leaves; a demonstration ends and gives back the game
+    // it held aside; then mayReplaceGame.
+    bool mayStartNewGame();
     // Fills List1 with the player's saved games; the message when it has
     // none to show, or of a failure.
     QString fillSavedList();
@@ -374,6 +391,18 @@ private:
     // ---- Hints (frmvipa1_hints.cpp) ------------------------------------------------
     // Vihje and Ratkaise in the Help menu; every command finds the game settled.
     void buildHintMenu();
+
+    // ---- Puzzles (frmvipa1_puzzles.cpp) --------------------------------------------
+    void buildPuzzleMenu();
+    // The chooser comes up with `selected` selected.
+    void openPuzzleChooser(const PuzzleChoice& selected);
+    // Puts the chooser away, when there is one.
+    void hidePuzzleChooser();
+    // The chosen puzzle replaces the game on the board, after the question
+    // about unsaved moves.
+    void playPuzzle(const PuzzleChoice& choice);
+    // The first position of a continued game: which puzzle it is.
+    board::Layout continuedStart(const board::PositionCode& first);
 
     // ---- board::GameHost -----------------------------------------------------------
     float now() override;
@@ -405,6 +434,8 @@ private:
     std::unique_ptr<HintController> hints_;
     std::unique_ptr<KeyboardPlay> keys_;
     std::unique_ptr<AccessibleNames> names_;
+    std::unique_ptr<PuzzleGame> puzzle_;
+    PuzzleChooser* chooser_ = nullptr;   // a child window, made when first wanted
 };
 
 }  // namespace shell

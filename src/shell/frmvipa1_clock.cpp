@@ -105,7 +105,14 @@ void frmVipa1::cmdOK_Click()
         focusBlockAgain();
         break;
     case 2:
-        mnuOT_Click();  // the player's own results, panel mode 3
+        if (puzzle_->onPuzzle()) {
+            // A puzzle's win: on to the next puzzle, the board ready behind.
+            Tulos->hide();
+            panelMode = 0;
+            openPuzzleChooser(puzzle_->next());
+        } else {
+            mnuOT_Click();  // the player's own results, panel mode 3
+        }
         break;
     case 3:
         // A list opened over the pause ends the pause with it; the game

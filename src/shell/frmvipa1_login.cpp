@@ -186,8 +186,10 @@ void frmVipa1::mnuVP_Click()
     // The next player starts from the start layout with a clock of their
     // own, which their first grab starts.
     replaceGame({.start = game.home()});
-    // The saved games listed are the previous player's.
+    // The saved games listed, and the bests in the puzzle chooser, are the
+    // previous player's.
     List1->hide();
+    hidePuzzleChooser();
 
     // A password prompt left open would lie over the middle of the name
     // box; the next name brings it back, emptied.

@@ -12,70 +12,20 @@
 #include "records/scoring.h"
 #include "shell/messagepanel.h"
 #include "shell/widgets.h"
+#include "shell/winpanel.h"
 
 namespace shell {
 
 namespace {
 
 const QColor kHeading(192, 64, 0);
-const QColor kHeadline(255, 192, 0);
-const QColor kSummary(128, 0, 0);
 const QColor kRankBands[3] = {QColor(255, 255, 0), QColor(224, 224, 240), QColor(255, 192, 128)};
 constexpr int kBandHeight = 17;
-constexpr int kFirstShadow = 33;  // the headline copy furthest right and down
-constexpr int kGreetingX = 60;    // the greeting's left edge, past the copy's k
 
-// Rounded to the nearest whole number, an exact half to the even one.
-int rounded(double value)
-{
-    return int(std::nearbyint(value));
-}
-
-// The result of a won game: a gradient from blue down to a warm yellow, the
-// headline with its shadow, and moves, time and points.
+// The result of a won game: the heading, then moves, time and points.
 void drawWinPanel(MessagePanel& panel, const QString& playerName, int moves, float saveTime, int points)
 {
-    // A fresh sheet, which the gradient then covers whole.
-    panel.clear();
-    const int width = panel.innerWidth();
-    const int height = panel.innerHeight();
-    for (int y = 0; y <= height; ++y) {
-        const QColor colour(rounded(60 + y / 1.6), rounded(80 + y / 3.0), rounded(255 - y / 1.6));
-        panel.drawLine(QPointF(0, y), QPointF(width, y), colour);
-    }
-
-    // Four black copies to the lower right make the shadow; the coloured
-    // one lies one pixel up and left of the last of them.  The greeting of
-    // the copy furthest right ends inside the panel: a long name is cut.
-    panel.setFontSize(16);
-    const QString hello = frmVipa1::tr("Hyvä ");
-    const QString bang = frmVipa1::tr(" !");
-    const double room = panel.innerWidth() - (kFirstShadow + kGreetingX);
-    QString greeting = hello + playerName + bang;
-    if (panel.fitted(greeting, room) != greeting)
-        greeting = hello + panel.fitted(playerName, room - panel.textWidth(hello) - panel.textWidth(bang)) + bang;
-    auto headline = [&](int k) {
-        panel.setFontSize(36);
-        panel.currentX = k + 20;
-        panel.currentY = k;
-        panel.print(frmVipa1::tr("Mahtavaa!!"));
-        panel.endLine();
-        panel.setFontSize(16);
-        panel.currentX = k + kGreetingX;
-        panel.currentY = k + 80;
-        panel.print(greeting);
-        panel.endLine();
-    };
-    panel.setColor(Qt::black);
-    panel.setShadow(true);
-    for (int k = kFirstShadow; k >= 30; --k)
-        headline(k);
-    panel.setShadow(false);
-    panel.setColor(kHeadline);
-    headline(29);
-
-    panel.setColor(kSummary);
-    panel.endLine();
+    drawWinHeading(panel, playerName);
     //: The win's summary: 18 blanks in, then a number with a blank on
     //: either side, then the rest of the line.
     panel.print(frmVipa1::tr("                  Suoritit pelin"));
@@ -83,14 +33,7 @@ void drawWinPanel(MessagePanel& panel, const QString& playerName, int moves, flo
     panel.print(frmVipa1::tr("siirrolla"));
     panel.endLine();
 
-    const records::MinutesSeconds time = records::splitTime(saveTime);
-    panel.print(frmVipa1::tr("                  Ajassa "));
-    if (time.minutes >= 1) {
-        panel.printNumber(time.minutes);
-        panel.print(frmVipa1::tr("min "));
-    }
-    panel.printNumber(time.seconds);
-    panel.print(frmVipa1::tr("sek"));
+    printWinTime(panel, saveTime);
     panel.endLine();
 
     panel.print(frmVipa1::tr("                  Sait pisteitä"));
@@ -111,8 +54,13 @@ void frmVipa1::points()
     // The win stands whether or not its result can be recorded; a results
     // file that takes no record is told once the result is up.  A game won
     // with hints or the solution is not recorded, and that is told instead.
-    winNotice_ = hints_->helped() ? tr("Peli ratkaistiin vihjeiden avulla, joten tulosta ei tallenneta.")
-                                  : recordResult(moves, saveTime);
+    // A puzzle's win goes to the puzzle results, never into Tulos.dat.
+    if (hints_->helped())
+        winNotice_ = tr("Peli ratkaistiin vihjeiden avulla, joten tulosta ei tallenneta.");
+    else if (puzzle_->onPuzzle())
+        winNotice_ = puzzle_->recordWin(platform.dataDir, playerName, moves, saveTime, platform.clock.now());
+    else
+        winNotice_ = recordResult(moves, saveTime);
 
     Timer1->stop();
     module.saveTime = saveTime;
@@ -123,7 +71,10 @@ void frmVipa1::points()
     // The points stay in pauseTime until the reset after the glide.
     game.pauseTime = float(score.points);
     // The time the points come from: the record holds at most 6553.5 s.
-    drawWinPanel(*Tulos, playerName, moves, score.seconds, score.points);
+    if (puzzle_->onPuzzle())
+        puzzle_->drawWin(*Tulos, playerName, moves, saveTime);
+    else
+        drawWinPanel(*Tulos, playerName, moves, score.seconds, score.points);
 }
 
 QString frmVipa1::recordResult(int moves, float saveTime)

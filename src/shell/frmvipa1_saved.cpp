@@ -260,7 +260,8 @@ void frmVipa1::jatko()
     // demonstration, which moves blocks, with it.  A pause of the replaced
     // game is no pause of this one.
     demoOutsideStop();
-    replaceGame({.start = game.home(),
+    // The first position tells the puzzle that was saved.
+    replaceGame({.start = continuedStart(c.entries.front()),
                  .history = c.entries,
                  .startTime = now() - c.savedTime + 2.0f,
                  .baseTime = c.baseTime,

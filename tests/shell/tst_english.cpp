@@ -6,8 +6,10 @@
 #include <QtTest>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -17,6 +19,7 @@
 #include "records/fixtures.h"
 #include "shell/helpwindow.h"
 #include "shell/language.h"
+#include "shell/puzzlechooser.h"
 #include "windowfixture.h"
 
 using namespace shell;
@@ -255,6 +258,25 @@ private slots:
         w().mnuTT->trigger();
         notePanel("Top Ten");
         w().cmdOK_Click();
+
+        // The puzzle chooser, every row and difficulty; the hardest puzzle's
+        // title; then the game's own start again.
+        w().mnuTehtavat->trigger();
+        PuzzleChooser* chooser = w().puzzleChooser();
+        QVERIFY(chooser && chooser->isVisible());
+        note("puzzle chooser", textsOn(chooser));
+        for (int row = 0; row < chooser->list()->count(); ++row)
+            note("puzzle chooser", {chooser->list()->item(row)->text()});
+        for (int i = 0; i < chooser->difficulty()->count(); ++i)
+            note("puzzle chooser", {chooser->difficulty()->itemText(i)});
+        QTest::keyClick(chooser->list(), Qt::Key_End);
+        QTest::keyClick(chooser->list(), Qt::Key_Return);
+        note("puzzle", {w().windowTitle()});
+        QCOMPARE(w().windowTitle(), QStringLiteral("Tolvakokeilu – Puzzle 61"));
+        w().mnuTehtavat->trigger();
+        QTest::keyClick(chooser->list(), Qt::Key_Home);
+        QTest::keyClick(chooser->list(), Qt::Key_Return);
+        QCOMPARE(w().windowTitle(), QStringLiteral("Tolvakokeilu"));
 
         // Unsaved moves: the question as the game asks it, and its buttons.
         play(6);

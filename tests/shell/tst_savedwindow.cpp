@@ -20,17 +20,6 @@ class tst_savedwindow : public QObject, WindowFixture {
 
     qint64 savedSize() { return QFileInfo(dataFile("Vipa1.dat")).size(); }
 
-    void login(const QString& name, const QString& password)
-    {
-        w().cboNimi->show();
-        w().cboNimi->setFocus();
-        w().cboNimi->setEditText(QString());
-        QTest::keyClicks(w().cboNimi, name);
-        QTest::keyClick(w().cboNimi, Qt::Key_Return);
-        QTest::keyClicks(w().txtNimi, password);
-        QTest::keyClick(w().txtNimi, Qt::Key_Return);
-    }
-
     void clickEntry(int row)
     {
         QListWidget* list = w().List1;

@@ -156,12 +156,13 @@ private slots:
         };
         QCOMPARE(captions(w().mnuTied),
                  QStringList({"Avaa", "Tallenna siirrot", "Vaihda pelaajaa", "Lopeta"}));
-        QCOMPARE(captions(w().mnuShow), QStringList({"Top Ten", "Omat tulokset"}));
+        QCOMPARE(captions(w().mnuShow), QStringList({"Top Ten", "Omat tulokset", "Tehtävät…"}));
         QCOMPARE(captions(w().mnuOhje), QStringList({"HTML-ohje", "Siirtoanimaatio", "Vihje", "Ratkaise"}));
         QCOMPARE(w().mnuSave->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         QCOMPARE(w().mnuVP->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
         QCOMPARE(w().mnuVihje->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
         QCOMPARE(w().mnuRatkaise->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+        QCOMPARE(w().mnuTehtavat->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
         QVERIFY(w().mnuAvaa->shortcut().isEmpty());
     }
 

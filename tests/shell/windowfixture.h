@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <QDir>
+#include <QLineEdit>
 #include <array>
 #include <memory>
 #include <utility>
@@ -106,6 +107,18 @@ protected:
     {
         for (int k = 0; k < n; ++k)
             drag(1, QPoint(0, k % 2 == 0 ? 60 : -60));
+    }
+
+    // The name and the password typed into their boxes, each ended by Enter.
+    void login(const QString& name, const QString& password)
+    {
+        w().cboNimi->show();
+        w().cboNimi->setFocus();
+        w().cboNimi->setEditText(QString());
+        QTest::keyClicks(w().cboNimi, name);
+        QTest::keyClick(w().cboNimi, Qt::Key_Return);
+        QTest::keyClicks(w().txtNimi, password);
+        QTest::keyClick(w().txtNimi, Qt::Key_Return);
     }
 
     // The block animator beside the window, which owns Timer4.

@@ -1,0 +1,165 @@
+#include "shell/puzzlegame.h"
+
+#include <QRandomGenerator>
+#include <algorithm>
+
+#include "board/classkey.h"
+#include "board/layouttable.h"
+#include "records/puzzleresultsfile.h"
+#include "shell/messagepanel.h"
+#include "shell/winpanel.h"
+
+namespace shell {
+
+namespace {
+
+constexpr board::Difficulty kDifficulties[] = {board::Difficulty::Helppo, board::Difficulty::Keskivaikea,
+                                               board::Difficulty::Vaikea, board::Difficulty::Mestari};
+
+// The indent of the lines under the greeting, as the game's own result has it.
+const QString kIndent = QStringLiteral("                  ");
+
+}  // namespace
+
+PuzzleGame::PuzzleGame(QObject* parent)
+    : QObject(parent),
+      below_([](std::uint64_t n) { return QRandomGenerator::global()->bounded(quint64(n)); }),
+      leastDrags_(board::layoutEntry(board::Layout::design()).leastDrags)
+{
+}
+
+PuzzleGame::~PuzzleGame() = default;
+
+const board::Puzzles& PuzzleGame::puzzles()
+{
+    if (!puzzles_)
+        puzzles_ = std::make_unique<board::Puzzles>();
+    return *puzzles_;
+}
+
+void PuzzleGame::setRandom(std::function<std::uint64_t(std::uint64_t)> below)
+{
+    below_ = std::move(below);
+}
+
+std::optional<board::Layout> PuzzleGame::choose(const PuzzleChoice& choice)
+{
+    switch (choice.kind) {
+    case PuzzleChoice::Kind::Own:
+        become(choice.kind, 0, board::Layout::design());
+        break;
+    case PuzzleChoice::Kind::Ladder:
+        if (choice.ladder >= puzzles().ladder().size())
+            return std::nullopt;
+        become(choice.kind, choice.ladder, puzzles().ladder()[choice.ladder].layout());
+        break;
+    case PuzzleChoice::Kind::Random: {
+        const std::optional<board::Puzzle> drawn = puzzles().random(choice.difficulty, below_);
+        if (!drawn)
+            return std::nullopt;
+        become(choice.kind, 0, drawn->layout());
+        break;
+    }
+    }
+    return start_;
+}
+
+void PuzzleGame::continued(const board::Layout& first)
+{
+    // Saved games from before the puzzles all begin at the game's own start.
+    if (board::classKey(first) == board::classKey(board::Layout::design()))
+        become(PuzzleChoice::Kind::Own, 0, first);
+    else if (const std::optional<std::size_t> k = puzzles().ladderIndexOf(first))
+        become(PuzzleChoice::Kind::Ladder, *k, first);
+    else
+        become(PuzzleChoice::Kind::Random, 0, first);
+}
+
+void PuzzleGame::become(PuzzleChoice::Kind kind, std::size_t ladder, const board::Layout& start)
+{
+    kind_ = kind;
+    ladder_ = ladder;
+    start_ = start;
+    leastDrags_ = board::layoutEntry(start).leastDrags;
+    emit titleChanged(title());
+}
+
+PuzzleChoice PuzzleGame::current() const
+{
+    PuzzleChoice c{.kind = kind_, .ladder = ladder_};
+    if (kind_ == PuzzleChoice::Kind::Random) {
+        const auto* band = std::find_if(std::begin(kDifficulties), std::end(kDifficulties),
+                                        [&](board::Difficulty d) { return board::dragBand(d).holds(leastDrags_); });
+        c.difficulty = band == std::end(kDifficulties) ? board::Difficulty::Helppo : *band;
+    }
+    return c;
+}
+
+PuzzleChoice PuzzleGame::next()
+{
+    const std::size_t last = puzzles().ladder().size() - 1;
+    std::size_t k = 0;
+    if (kind_ == PuzzleChoice::Kind::Ladder)
+        k = ladder_ + 1;
+    else if (kind_ == PuzzleChoice::Kind::Random && leastDrags_ > 0)
+        k = std::size_t(std::max(0, leastDrags_ + 1 - board::Puzzles::kEasiest));
+    return {.kind = PuzzleChoice::Kind::Ladder, .ladder = std::min(k, last)};
+}
+
+QString PuzzleGame::ladderName(std::size_t index)
+{
+    return tr("Tehtävä %1").arg(index + 1);
+}
+
+QString PuzzleGame::ownName()
+{
+    return tr("Alkuperäinen");
+}
+
+QString PuzzleGame::name() const
+{
+    switch (kind_) {
+    case PuzzleChoice::Kind::Own:
+        break;
+    case PuzzleChoice::Kind::Ladder:
+        return ladderName(ladder_);
+    case PuzzleChoice::Kind::Random:
+        return tr("Arvottu tehtävä");
+    }
+    return ownName();
+}
+
+QString PuzzleGame::title() const
+{
+    const QString game = QStringLiteral("Tolvakokeilu");
+    switch (kind_) {
+    case PuzzleChoice::Kind::Own:
+        break;
+    case PuzzleChoice::Kind::Ladder:
+        return tr("%1 – %2").arg(game, name());
+    case PuzzleChoice::Kind::Random:
+        if (leastDrags_ > 0)
+            return tr("%1 – Arvottu tehtävä (%2 siirtoa)").arg(game).arg(leastDrags_);
+        return tr("%1 – %2").arg(game, name());
+    }
+    return game;
+}
+
+QString PuzzleGame::recordWin(const QString& dataDir, const QString& playerName, int moves, float seconds,
+                              const QDateTime& when) const
+{
+    return records::recordPuzzleWin(dataDir, playerName, {board::classKey(start_), moves, seconds, when});
+}
+
+void PuzzleGame::drawWin(MessagePanel& panel, const QString& playerName, int moves, float seconds) const
+{
+    drawWinHeading(panel, playerName);
+    panel.print(kIndent + tr("%1 ratkaistu").arg(name()));
+    panel.endLine();
+    panel.print(kIndent + tr("Siirtoja %1 (vähintään %2)").arg(moves).arg(leastDrags_));
+    panel.endLine();
+    printWinTime(panel, seconds);
+    panel.endLine();
+}
+
+}  // namespace shell

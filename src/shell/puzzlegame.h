@@ -1,0 +1,101 @@
+#pragma once
+// Which puzzle is on the board: the game's own start, a puzzle of the
+// ladder, or a layout drawn at random by difficulty.  It gives the start
+// layout the window puts on the board (UUSI and every reset return to it),
+// the window's title, the least number of drags, and the win: its panel and
+// its record in Tehtavat.json.  The game's own start is no puzzle here: its
+// wins go to Tulos.dat, its panel and its lists are the window's own.
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "board/layout.h"
+#include "board/puzzles.h"
+
+namespace shell {
+
+class MessagePanel;
+
+// What the player picks in the chooser.
+struct PuzzleChoice {
+    enum class Kind { Own, Ladder, Random };
+    Kind kind = Kind::Own;
+    std::size_t ladder = 0;   // Ladder: the puzzle's place in the ladder
+    board::Difficulty difficulty = board::Difficulty::Helppo;  // Random
+
+    friend bool operator==(const PuzzleChoice&, const PuzzleChoice&) = default;
+};
+
+class PuzzleGame : public QObject {
+    Q_OBJECT
+public:
+    explicit PuzzleGame(QObject* parent = nullptr);
+    ~PuzzleGame() override;
+
+    // The ladder and the random draws, worked out at their first use.
+    const board::Puzzles& puzzles();
+
+    // "Arvo tehtävä" draws with `below(n)`, a number from 0 to n - 1: the
+    // system's random numbers unless another source is set.
+    void setRandom(std::function<std::uint64_t(std::uint64_t)> below);
+
+    // The chosen puzzle becomes the one on the board: its start layout.
+    // None when nothing fits the choice (the game stays as it is).
+    std::optional<board::Layout> choose(const PuzzleChoice& choice);
+
+    // A continued game is the puzzle its first position is (blocks of one
+    // shape alike): the game's own start, a puzzle of the ladder, or else a
+    // random puzzle of that layout.  The layout is the game's start.
+    void continued(const board::Layout& first);
+
+    // A puzzle is on the board, not the game's own start.
+    bool onPuzzle() const { return kind_ != PuzzleChoice::Kind::Own; }
+    // What is on the board, as the chooser names it (a random puzzle by
+    // the difficulty it fits).
+    PuzzleChoice current() const;
+    // The puzzle the chooser offers after a win of this one: the next one
+    // up the ladder, the hardest staying.
+    PuzzleChoice next();
+    // The least drags from the start to a win; 0 when none leads there.
+    int leastDrags() const { return leastDrags_; }
+    board::Layout start() const { return start_; }
+
+    // "Tehtävä 12", "Arvottu tehtävä"; "Alkuperäinen" for the game's own.
+    QString name() const;
+    // The window's title.
+    QString title() const;
+
+    // The chooser's name of a puzzle of the ladder, and of the game's own start.
+    static QString ladderName(std::size_t index);
+    static QString ownName();
+
+    // Records the player's win of the puzzle on the board; the message of
+    // a failure (a damaged file is kept, and nothing is recorded until it
+    // reads again), or an empty text.
+    QString recordWin(const QString& dataDir, const QString& playerName, int moves, float seconds,
+                      const QDateTime& when) const;
+    // The win on the panel: which puzzle, the moves and the least number,
+    // and the time.
+    void drawWin(MessagePanel& panel, const QString& playerName, int moves, float seconds) const;
+
+signals:
+    void titleChanged(const QString& title);
+
+private:
+    void become(PuzzleChoice::Kind kind, std::size_t ladder, const board::Layout& start);
+
+    std::unique_ptr<board::Puzzles> puzzles_;
+    std::function<std::uint64_t(std::uint64_t)> below_;
+    PuzzleChoice::Kind kind_ = PuzzleChoice::Kind::Own;
+    std::size_t ladder_ = 0;
+    board::Layout start_ = board::Layout::design();
+    int leastDrags_ = 0;
+};
+
+}  // namespace shell
