@@ -24,15 +24,6 @@ class tst_instructionlabel : public QObject, WindowFixture {
         w().cboNimi->setFocus();
     }
 
-    void login(const QString& name, const QString& password)
-    {
-        openNamePrompt();
-        QTest::keyClicks(w().cboNimi, name);
-        QTest::keyClick(w().cboNimi, Qt::Key_Return);
-        QTest::keyClicks(w().txtNimi, password);
-        QTest::keyClick(w().txtNimi, Qt::Key_Return);
-    }
-
     // A key that types a character, sent as the keyboard sends it.
     static void typeText(QWidget* box, const QString& text)
     {
