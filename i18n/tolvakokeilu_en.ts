@@ -360,8 +360,8 @@
     <message>
         <source>Välilyönti: tartu, irrota
 Nuolet: siirrä, Esc: peru</source>
-        <translation>Space: take hold, let go
-Arrows: move, Esc: undo</translation>
+        <translation>Space: grab, let go
+Arrow: move, Esc: undo</translation>
     </message>
 </context>
 <context>

@@ -393,10 +393,14 @@ private slots:
                                         game("Voit aloittaa"), game("Merkki ei käy"), game("Peli tallennettu"),
                                         QCoreApplication::translate("shell::HintController",
                                                                     "Vielä vähintään\n%1 siirtoa")
-                                            .arg(100)}) {
+                                            .arg(100),
+                                        QCoreApplication::translate("shell::KeyboardPlay",
+                                                                    "Välilyönti: tartu, irrota\n"
+                                                                    "Nuolet: siirrä, Esc: peru")}) {
                 w().lblOhje->setText(text);
                 const QRect g = w().lblOhje->geometry();
-                QVERIFY2(g.left() >= w().Pohja->geometry().right() && client.contains(g), qPrintable(text));
+                QVERIFY2(g.left() >= w().Pohja->geometry().right() && client.contains(g),
+                         qPrintable(QStringLiteral("%1: %2 to %3").arg(text).arg(g.left()).arg(g.right())));
             }
         } else if (control == "win panel") {
             fixtures::writeResults(dataDir(), {});
