@@ -401,8 +401,6 @@ private:
     // The chosen puzzle replaces the game on the board, after the question
     // about unsaved moves.
     void playPuzzle(const PuzzleChoice& choice);
-    // The first position of a continued game: which puzzle it is.
-    board::Layout continuedStart(const board::PositionCode& first);
 
     // ---- board::GameHost -----------------------------------------------------------
     float now() override;

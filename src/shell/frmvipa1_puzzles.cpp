@@ -3,7 +3,6 @@
 // the puzzle's layout.  Which puzzle is on the board is the PuzzleGame's.
 #include "shell/frmvipa1.h"
 
-#include "board/history.h"
 #include "shell/messagepanel.h"
 #include "shell/puzzlechooser.h"
 #include "shell/widgets.h"
@@ -62,15 +61,6 @@ void frmVipa1::playPuzzle(const PuzzleChoice& choice)
     activateWindow();
     if (cboNimi->isHidden() && txtNimi->isHidden())
         Pala[0]->setFocus();
-}
-
-board::Layout frmVipa1::continuedStart(const board::PositionCode& first)
-{
-    board::Board b;
-    board::decode(first, b);
-    const board::Layout start = board::layoutOf(b);
-    puzzle_->continued(start);
-    return start;
 }
 
 }  // namespace shell

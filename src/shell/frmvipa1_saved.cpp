@@ -261,7 +261,7 @@ void frmVipa1::jatko()
     // game is no pause of this one.
     demoOutsideStop();
     // The first position tells the puzzle that was saved.
-    replaceGame({.start = continuedStart(c.entries.front()),
+    replaceGame({.start = puzzle_->continued(c.entries.front()),
                  .history = c.entries,
                  .startTime = now() - c.savedTime + 2.0f,
                  .baseTime = c.baseTime,

@@ -64,8 +64,11 @@ std::optional<board::Layout> PuzzleGame::choose(const PuzzleChoice& choice)
     return start_;
 }
 
-void PuzzleGame::continued(const board::Layout& first)
+board::Layout PuzzleGame::continued(const board::PositionCode& firstCode)
 {
+    board::Board b;
+    board::decode(firstCode, b);
+    const board::Layout first = board::layoutOf(b);
     // Saved games from before the puzzles all begin at the game's own start.
     if (board::classKey(first) == board::classKey(board::Layout::design()))
         become(PuzzleChoice::Kind::Own, 0, first);
@@ -73,6 +76,7 @@ void PuzzleGame::continued(const board::Layout& first)
         become(PuzzleChoice::Kind::Ladder, *k, first);
     else
         become(PuzzleChoice::Kind::Random, 0, first);
+    return first;
 }
 
 void PuzzleGame::become(PuzzleChoice::Kind kind, std::size_t ladder, const board::Layout& start)

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+#include "board/history.h"
 #include "board/layout.h"
 #include "board/puzzles.h"
 
@@ -51,8 +52,8 @@ public:
 
     // A continued game is the puzzle its first position is (blocks of one
     // shape alike): the game's own start, a puzzle of the ladder, or else a
-    // random puzzle of that layout.  The layout is the game's start.
-    void continued(const board::Layout& first);
+    // random puzzle of that layout.  Returns that layout, the game's start.
+    board::Layout continued(const board::PositionCode& first);
 
     // A puzzle is on the board, not the game's own start.
     bool onPuzzle() const { return kind_ != PuzzleChoice::Kind::Own; }
