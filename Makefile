@@ -47,9 +47,10 @@ translations: configure
 	@cmake --build $(BUILD) --target translations
 
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
-# leak checks on.
+# leak checks on; each library compiled as one unity batch, so that two of its
+# files that define the same name in an anonymous namespace fail here.
 sanitize: setup
-	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTOLVA_SANITIZE=ON >/dev/null
+	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTOLVA_SANITIZE=ON -DTOLVA_ONE_BATCH=ON >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \

@@ -26,11 +26,11 @@
 #include "records/resultrecord.h"
 #include "records/resultsfile.h"
 #include "shell/fonts.h"
-#include "shell/frmsplash.h"
-#include "shell/frmvipa1.h"
-#include "shell/messagepanel.h"
+#include "shell/panels/frmsplash.h"
+#include "shell/form/frmvipa1.h"
+#include "shell/panels/messagepanel.h"
 #include "shell/platform/scripted.h"
-#include "shell/puzzlechooser.h"
+#include "shell/puzzles/puzzlechooser.h"
 #include "benchdata.h"
 
 using namespace shell;

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "shell/fonts.h"
-#include "shell/frmsplash.h"
-#include "shell/frmvipa1.h"
+#include "shell/panels/frmsplash.h"
+#include "shell/form/frmvipa1.h"
 #include "shell/platform/scripted.h"
 
 using namespace shell;

@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "shell/fonts.h"
-#include "shell/frmsplash.h"
-#include "shell/frmvipa1.h"
-#include "shell/messagepanel.h"
+#include "shell/panels/frmsplash.h"
+#include "shell/form/frmvipa1.h"
+#include "shell/panels/messagepanel.h"
 #include "shell/platform/scripted.h"
 #include "shell/widgets.h"
 

@@ -36,6 +36,9 @@ struct Puzzle {
 
 // The least numbers of drags of a difficulty, both ends included.
 enum class Difficulty { Helppo, Keskivaikea, Vaikea, Mestari };
+// Every difficulty, from the easiest.
+inline constexpr Difficulty kDifficulties[] = {Difficulty::Helppo, Difficulty::Keskivaikea, Difficulty::Vaikea,
+                                               Difficulty::Mestari};
 struct DragBand {
     int least = 0;
     int most = 0;

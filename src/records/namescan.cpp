@@ -17,9 +17,9 @@ namespace records {
 namespace {
 
 // Both record layouts start with a 16-byte name and an 8-byte date.
-constexpr int kNameSize = 16;
-constexpr int kDateAt = 16;
-static_assert(SavedGame::kNameSize == kNameSize && ResultRecord::kNameSize == kNameSize);
+constexpr int kScanNameSize = SavedGame::kNameSize;
+constexpr int kScanDateAt = SavedGame::kDateAt;
+static_assert(ResultRecord::kNameSize == kScanNameSize && ResultRecord::kDateAt == kScanDateAt);
 
 // A name with a control character in it (a tab, an escape, a byte without
 // a character of its own) is junk from a damaged or foreign file: no one
@@ -65,11 +65,11 @@ NameScan scanNames(const QString& dataDir)
         const RecordView& view = *views[s];
         for (qint64 i = 0; i < view.count(); ++i) {
             const char* r = view.record(i);
-            const QByteArrayView trimmed = trimBlanks(QByteArrayView(r, kNameSize));
+            const QByteArrayView trimmed = trimBlanks(QByteArrayView(r, kScanNameSize));
             const std::string_view name(trimmed.data(), size_t(trimmed.size()));
             if (holdsControl(name))
                 continue;
-            const double date = qFromLittleEndian<double>(r + kDateAt);
+            const double date = qFromLittleEndian<double>(r + kScanDateAt);
             if (date > latestDate) {
                 latestDate = date;
                 latest = name;

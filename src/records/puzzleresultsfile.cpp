@@ -9,12 +9,12 @@ namespace records {
 
 namespace {
 
-QString readHeadline()
+QString puzzlesReadHeadline()
 {
     return Words::tr("Tehtävien tuloksia ei voitu lukea tiedostosta Tehtavat.json.");
 }
 
-QString recordHeadline()
+QString puzzlesRecordHeadline()
 {
     return Words::tr("Tehtävän tulosta ei voitu tallentaa tiedostoon Tehtavat.json.");
 }
@@ -68,14 +68,14 @@ PuzzleResultsParse load(const QString& dataDir, const QString& headline, const Q
 
 PuzzleResultsRead readPuzzleResults(const QString& dataDir)
 {
-    PuzzleResultsParse loaded = load(dataDir, readHeadline(), nullptr);
+    PuzzleResultsParse loaded = load(dataDir, puzzlesReadHeadline(), nullptr);
     return {std::move(loaded.results), std::move(loaded.problem)};
 }
 
 PuzzleBestsRead readPuzzleBests(const QString& dataDir, QStringView playerName)
 {
     const QString key = puzzlePlayerKey(playerName);
-    PuzzleResultsParse loaded = load(dataDir, readHeadline(), &key);
+    PuzzleResultsParse loaded = load(dataDir, puzzlesReadHeadline(), &key);
     PuzzleBestsRead out;
     out.error = std::move(loaded.problem);
     const auto mine = loaded.results.players.find(key);
@@ -86,7 +86,7 @@ PuzzleBestsRead readPuzzleBests(const QString& dataDir, QStringView playerName)
 
 QString recordPuzzleWin(const QString& dataDir, QStringView playerName, const PuzzleWin& win)
 {
-    const QString headline = recordHeadline();
+    const QString headline = puzzlesRecordHeadline();
     PuzzleResultsParse loaded = load(dataDir, headline, nullptr);
     if (!loaded.ok())
         return loaded.problem;

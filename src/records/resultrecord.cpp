@@ -13,9 +13,6 @@ namespace records {
 
 namespace {
 
-constexpr int kDateAt = 16;
-constexpr int kScoreAt = 24;
-constexpr int kCheckAt = 26;
 
 inline int code(const QByteArray& text, int position)   // 1-based, as the check text counts
 {

@@ -25,6 +25,10 @@ struct ResultRecord {
     static constexpr int kSize = 50;
     static constexpr int kNameSize = 16;
     static constexpr int kCheckSize = 24;
+    // Where each field starts in the record.
+    static constexpr int kDateAt = 16;
+    static constexpr int kScoreAt = 24;
+    static constexpr int kCheckAt = 26;
 
     std::array<char, kNameSize> name{};
     double date = 0;

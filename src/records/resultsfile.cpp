@@ -8,7 +8,7 @@ namespace records {
 
 namespace {
 
-QString readHeadline()
+QString resultsReadHeadline()
 {
     return Words::tr("Tuloksia ei voitu lukea tiedostosta Tulos.dat.");
 }
@@ -20,7 +20,7 @@ ResultsRead readResults(const QString& dataDir)
     ResultsRead out;
     QFile f;
     out.error = openForReading(f, dataPath(dataDir, kResultsFile),
-                               Words::tr("Tiedostoa Tulos.dat ei voitu luoda."), readHeadline());
+                               Words::tr("Tiedostoa Tulos.dat ei voitu luoda."), resultsReadHeadline());
     if (!out.error.isEmpty())
         return out;
     const RecordView view(f, ResultRecord::kSize);
@@ -28,7 +28,7 @@ ResultsRead readResults(const QString& dataDir)
     for (qint64 i = 0; i < view.count(); ++i)
         out.records.push_back(ResultRecord::fromBytes(view.record(i)));
     if (!view.ok())
-        out.error = fileFailure(readHeadline(), f);
+        out.error = fileFailure(resultsReadHeadline(), f);
     return out;
 }
 

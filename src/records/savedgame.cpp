@@ -15,10 +15,6 @@ namespace records {
 
 namespace {
 
-constexpr int kDateAt = 16;
-constexpr int kTimeAt = 24;
-constexpr int kPasswordAt = 28;
-constexpr int kMovesAt = 34;
 constexpr int kCodeSize = int(sizeof(board::PositionCode));
 
 template <std::size_t N>
@@ -43,7 +39,7 @@ QString tallHeadline()
     return Words::tr("Siirtoja ei voitu tallentaa tiedostoon Vipa1.dat.");
 }
 
-QString readHeadline()
+QString savedReadHeadline()
 {
     return Words::tr("Tallennettuja pelejä ei voitu lukea tiedostosta Vipa1.dat.");
 }
@@ -152,7 +148,7 @@ TallResult Tall(const QString& dataDir, QStringView playerName, Module& module, 
         f.seek(0);
         const QByteArray content = f.readAll();
         if (content.size() != length) {
-            result.error = fileFailure(readHeadline(), f);
+            result.error = fileFailure(savedReadHeadline(), f);
             return result;
         }
         f.close();
@@ -180,7 +176,7 @@ SavedGameList listSavedGames(const QString& dataDir, QStringView playerName, con
     SavedGameList list;
     QFile f;
     list.message = openForReading(f, dataPath(dataDir, kSavedGamesFile),
-                                  Words::tr("Tiedostoa Vipa1.dat ei voitu luoda."), readHeadline());
+                                  Words::tr("Tiedostoa Vipa1.dat ei voitu luoda."), savedReadHeadline());
     if (!list.message.isEmpty())
         return list;
     if (f.size() == 0) {
@@ -194,7 +190,7 @@ SavedGameList listSavedGames(const QString& dataDir, QStringView playerName, con
             list.entries.push_back({i + 1, savedGameEntryText(SavedGame::fromBytes(view.record(i)), locale)});
     }
     if (!view.ok())
-        list.message = fileFailure(readHeadline(), f);
+        list.message = fileFailure(savedReadHeadline(), f);
     else if (list.entries.empty())
         list.message = Words::tr("Ei tallennuksia!");
     return list;
@@ -205,18 +201,18 @@ SavedGameRead readSavedGame(const QString& dataDir, qsizetype recordNumber)
     SavedGameRead read;
     QFile f(dataPath(dataDir, kSavedGamesFile));
     if (!f.open(QIODevice::ReadOnly)) {
-        read.error = fileFailure(readHeadline(), f);
+        read.error = fileFailure(savedReadHeadline(), f);
         return read;
     }
     if (recordNumber < 1 || recordNumber > f.size() / SavedGame::kSize) {
-        read.error = readHeadline() + u'\n' + Words::tr("Tallennusta ei enää ole tiedostossa.");
+        read.error = savedReadHeadline() + u'\n' + Words::tr("Tallennusta ei enää ole tiedostossa.");
         return read;
     }
     QByteArray bytes;
     if (f.seek((recordNumber - 1) * SavedGame::kSize))
         bytes = f.read(SavedGame::kSize);
     if (bytes.size() != SavedGame::kSize) {
-        read.error = fileFailure(readHeadline(), f);
+        read.error = fileFailure(savedReadHeadline(), f);
         return read;
     }
     read.record = SavedGame::fromBytes(bytes.constData());

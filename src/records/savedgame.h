@@ -37,6 +37,11 @@ struct SavedGame {
     static constexpr int kPasswordSize = 6;
     static constexpr int kMovesSize = 1200;
     static constexpr int kMaxGames = 11;   // per player
+    // Where each field starts in the record.
+    static constexpr int kDateAt = 16;
+    static constexpr int kTimeAt = 24;
+    static constexpr int kPasswordAt = 28;
+    static constexpr int kMovesAt = 34;
 
     std::array<char, kNameSize> name{};
     double date = 0;

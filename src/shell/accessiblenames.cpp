@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "shell/messagepanel.h"
+#include "shell/panels/messagepanel.h"
 #include "shell/widgets.h"
 
 namespace shell {

@@ -6,7 +6,7 @@
 #include "records/fileio.h"
 #include "shell/cursorblink.h"
 #include "shell/fonts.h"
-#include "shell/frmvipa1.h"
+#include "shell/form/frmvipa1.h"
 #include "shell/language.h"
 #include "shell/platform/datafolder.h"
 #include "shell/platform/platform.h"

@@ -7,8 +7,8 @@
 #include "board/boardfixture.h"
 #include "board/dragmoves.h"
 #include "board/layout.h"
-#include "shell/blockanimator.h"
-#include "shell/moveplayer.h"
+#include "shell/play/blockanimator.h"
+#include "shell/play/moveplayer.h"
 
 // The window's side of the move player.  A grab can be refused, as a
 // running demonstration refuses it.

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "board/layout.h"
-#include "shell/blockanimator.h"
+#include "shell/play/blockanimator.h"
 
 using namespace shell;
 

@@ -17,9 +17,9 @@
 #include <QXmlStreamReader>
 
 #include "records/fixtures.h"
-#include "shell/helpwindow.h"
+#include "shell/panels/helpwindow.h"
 #include "shell/language.h"
-#include "shell/puzzlechooser.h"
+#include "shell/puzzles/puzzlechooser.h"
 #include "windowfixture.h"
 
 using namespace shell;

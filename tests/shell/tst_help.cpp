@@ -9,7 +9,7 @@
 #include "board/history.h"
 #include "records/savedgame.h"
 #include "records/scoring.h"
-#include "shell/helpwindow.h"
+#include "shell/panels/helpwindow.h"
 #include "windowfixture.h"
 
 using namespace shell;

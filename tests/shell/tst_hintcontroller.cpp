@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "movefixture.h"
-#include "shell/hintcontroller.h"
+#include "shell/play/hintcontroller.h"
 
 using namespace shell;
 

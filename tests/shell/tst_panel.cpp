@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "shell/fonts.h"
-#include "shell/messagepanel.h"
+#include "shell/panels/messagepanel.h"
 
 using namespace shell;
 

@@ -19,8 +19,8 @@
 #include "records/resultrecord.h"
 #include "records/resultsfile.h"
 #include "records/savedgame.h"
-#include "shell/puzzlechooser.h"
-#include "shell/puzzlegame.h"
+#include "shell/puzzles/puzzlechooser.h"
+#include "shell/puzzles/puzzlegame.h"
 #include "windowfixture.h"
 
 using namespace shell;

@@ -8,7 +8,7 @@
 
 #include "board/layout.h"
 #include "version.h"
-#include "shell/helpwindow.h"
+#include "shell/panels/helpwindow.h"
 #include "windowfixture.h"
 
 using namespace shell;

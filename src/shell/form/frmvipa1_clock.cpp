@@ -1,11 +1,11 @@
 // Game clock, pause and the message panel's OK: the clock display, the
 // start delay, TAUKO and what OK does in each panel mode.
-#include "shell/frmvipa1.h"
+#include "shell/form/frmvipa1.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "shell/messagepanel.h"
+#include "shell/panels/messagepanel.h"
 #include "shell/widgets.h"
 
 namespace shell {

@@ -1,11 +1,11 @@
 // The window's side of the keyboard play: when a press on a block would
 // reach it and grab it, the player's own grab, F1, and the instruction label.
-#include "shell/frmvipa1.h"
+#include "shell/form/frmvipa1.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
 
-#include "shell/messagepanel.h"
+#include "shell/panels/messagepanel.h"
 #include "shell/widgets.h"
 
 namespace shell {

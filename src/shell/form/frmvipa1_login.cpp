@@ -1,19 +1,19 @@
 // Player login: the name box, the password box and changing player.
-#include "shell/frmvipa1.h"
+#include "shell/form/frmvipa1.h"
 
 #include <QLineEdit>
 #include <QValidator>
 #include <functional>
 
 #include "records/codec.h"
-#include "shell/messagepanel.h"
+#include "shell/panels/messagepanel.h"
+#include "shell/keycodes.h"
 #include "shell/widgets.h"
 
 namespace shell {
 
 namespace {
 
-constexpr int kEnter = 13;
 constexpr int kMaxName = 16;
 constexpr int kMaxPassword = 6;
 constexpr int kMinPassword = 3;
@@ -106,7 +106,7 @@ void frmVipa1::characterRefused()
 void frmVipa1::cboNimi_KeyPress(int& keyAscii)
 {
     demoOutsideStop();
-    if (keyAscii != kEnter) {
+    if (keyAscii != keys::kEnter) {
         if (unstorable(keyAscii)) {
             keyAscii = 0;
             characterRefused();
@@ -149,13 +149,13 @@ void frmVipa1::txtNimi_KeyPress(int& keyAscii)
 {
     demoOutsideStop();
     const QString typed = txtNimi->text();
-    if (typed.size() >= kMaxPassword && keyAscii != kEnter) {
+    if (typed.size() >= kMaxPassword && keyAscii != keys::kEnter) {
         // Backspace too: six characters stand until Enter.
         lblOhje->setText(tr("max 6 merkkiä"));
         keyAscii = 0;
         return;
     }
-    if (keyAscii != kEnter) {
+    if (keyAscii != keys::kEnter) {
         if (unstorable(keyAscii)) {
             keyAscii = 0;
             characterRefused();

@@ -1,4 +1,4 @@
-#include "shell/hintcontroller.h"
+#include "shell/play/hintcontroller.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "board/layout.h"
-#include "shell/moveplayer.h"
+#include "shell/play/moveplayer.h"
 
 namespace shell {
 

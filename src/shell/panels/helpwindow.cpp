@@ -1,4 +1,4 @@
-#include "shell/helpwindow.h"
+#include "shell/panels/helpwindow.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -14,8 +14,8 @@
 #include <QString>
 #include <QStringView>
 
-#include "shell/layoutpictures.h"
-#include "shell/puzzlegame.h"
+#include "shell/puzzles/layoutpictures.h"
+#include "shell/puzzles/puzzlegame.h"
 
 class QComboBox;
 class QLabel;

@@ -43,12 +43,12 @@
 #include "board/layout.h"
 #include "records/savedgame.h"
 #include "shell/accessiblenames.h"
-#include "shell/blockanimator.h"
-#include "shell/hintcontroller.h"
-#include "shell/keyboardplay.h"
-#include "shell/moveplayer.h"
+#include "shell/play/blockanimator.h"
+#include "shell/play/hintcontroller.h"
+#include "shell/play/keyboardplay.h"
+#include "shell/play/moveplayer.h"
 #include "shell/platform/platform.h"
-#include "shell/puzzlegame.h"
+#include "shell/puzzles/puzzlegame.h"
 #include "shell/windowboxes.h"
 
 class QLabel;

@@ -1,6 +1,6 @@
 // Saved games: saving the moves, the list of the player's saved games,
 // continuing one, and the save question when the window closes.
-#include "shell/frmvipa1.h"
+#include "shell/form/frmvipa1.h"
 
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -10,13 +10,13 @@
 #include <span>
 
 #include "records/scoring.h"
+#include "shell/keycodes.h"
 #include "shell/widgets.h"
 
 namespace shell {
 
 namespace {
 
-constexpr int kEsc = 27;
 constexpr int kFewestMovesSaved = 6;
 
 // The keys and the focus of the saved-games list.  A key that moves the
@@ -239,7 +239,7 @@ void frmVipa1::List1_Click()
 
 void frmVipa1::List1_KeyPress(int& keyAscii)
 {
-    if (keyAscii == kEsc)
+    if (keyAscii == keys::kEsc)
         List1->hide();
 }
 

@@ -1,10 +1,10 @@
 // The window's side of the rooms beside it: Vihje and Ratkaise in the Help
 // menu, and what the move player and the hints ask of the window.
-#include "shell/frmvipa1.h"
+#include "shell/form/frmvipa1.h"
 
 #include <QMenuBar>
 
-#include "shell/messagepanel.h"
+#include "shell/panels/messagepanel.h"
 #include "shell/widgets.h"
 
 namespace shell {

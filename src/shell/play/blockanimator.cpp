@@ -1,4 +1,4 @@
-#include "shell/blockanimator.h"
+#include "shell/play/blockanimator.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,10 +1,10 @@
-#include "shell/moveplayer.h"
+#include "shell/play/moveplayer.h"
 
 #include <utility>
 
 #include "board/glides.h"
 #include "board/layout.h"
-#include "shell/blockanimator.h"
+#include "shell/play/blockanimator.h"
 
 namespace shell {
 

@@ -1,6 +1,6 @@
 // The player name list: every known name from the two data files, the most
 // recent player preselected.
-#include "shell/frmvipa1.h"
+#include "shell/form/frmvipa1.h"
 
 #include <QLineEdit>
 #include <QTimer>

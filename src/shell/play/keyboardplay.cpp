@@ -1,4 +1,4 @@
-#include "shell/keyboardplay.h"
+#include "shell/play/keyboardplay.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -6,19 +6,19 @@
 #include <QWidget>
 
 #include "board/game.h"
-#include "shell/moveplayer.h"
+#include "shell/play/moveplayer.h"
+#include "shell/keycodes.h"
 #include "shell/widgets.h"
 
 namespace shell {
 
 namespace {
 
-// The keys as the block handlers take them.
-constexpr int kEnter = 13;
-constexpr int kEsc = 27;
-constexpr int kSpace = 32;
-constexpr int kDigit0 = 48;
-constexpr int kDigit9 = 57;
+using keys::kDigit0;
+using keys::kDigit9;
+using keys::kEnter;
+using keys::kEsc;
+using keys::kSpace;
 
 // What the instruction label tells a keyboard player, in two lines narrow
 // enough for the label's place.

@@ -1,11 +1,11 @@
-#include "shell/winpanel.h"
+#include "shell/panels/winpanel.h"
 
 #include <QPointF>
 #include <cmath>
 
 #include "records/scoring.h"
-#include "shell/frmvipa1.h"
-#include "shell/messagepanel.h"
+#include "shell/form/frmvipa1.h"
+#include "shell/panels/messagepanel.h"
 
 namespace shell {
 

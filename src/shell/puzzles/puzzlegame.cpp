@@ -1,4 +1,4 @@
-#include "shell/puzzlegame.h"
+#include "shell/puzzles/puzzlegame.h"
 
 #include <QRandomGenerator>
 #include <algorithm>
@@ -6,15 +6,13 @@
 #include "board/classkey.h"
 #include "board/layouttable.h"
 #include "records/puzzleresultsfile.h"
-#include "shell/messagepanel.h"
-#include "shell/winpanel.h"
+#include "shell/panels/messagepanel.h"
+#include "shell/panels/winpanel.h"
 
 namespace shell {
 
 namespace {
 
-constexpr board::Difficulty kDifficulties[] = {board::Difficulty::Helppo, board::Difficulty::Keskivaikea,
-                                               board::Difficulty::Vaikea, board::Difficulty::Mestari};
 
 // The indent of the lines under the greeting, as the game's own result has it.
 const QString kIndent = QStringLiteral("                  ");
@@ -92,9 +90,9 @@ PuzzleChoice PuzzleGame::current() const
 {
     PuzzleChoice c{.kind = kind_, .ladder = ladder_};
     if (kind_ == PuzzleChoice::Kind::Random) {
-        const auto* band = std::find_if(std::begin(kDifficulties), std::end(kDifficulties),
+        const auto* band = std::find_if(std::begin(board::kDifficulties), std::end(board::kDifficulties),
                                         [&](board::Difficulty d) { return board::dragBand(d).holds(leastDrags_); });
-        c.difficulty = band == std::end(kDifficulties) ? board::Difficulty::Helppo : *band;
+        c.difficulty = band == std::end(board::kDifficulties) ? board::Difficulty::Helppo : *band;
     }
     return c;
 }

@@ -1,4 +1,4 @@
-#include "shell/puzzlechooser.h"
+#include "shell/puzzles/puzzlechooser.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -21,8 +21,6 @@ namespace shell {
 
 namespace {
 
-constexpr board::Difficulty kDifficulties[] = {board::Difficulty::Helppo, board::Difficulty::Keskivaikea,
-                                               board::Difficulty::Vaikea, board::Difficulty::Mestari};
 
 // The best result of the player in Tulos.dat that passes its check: the
 // own results list's first valid row.  A missing file is not made here.
@@ -81,7 +79,7 @@ PuzzleChooser::PuzzleChooser(PuzzleGame& puzzles, LayoutPictures pictures, QWidg
     connect(list_, &QListWidget::itemDoubleClicked, this, &PuzzleChooser::playRow);
     connect(draw_, &QPushButton::clicked, this, [this] {
         emit chosen({.kind = PuzzleChoice::Kind::Random,
-                     .difficulty = kDifficulties[std::max(0, difficulty_->currentIndex())]});
+                     .difficulty = board::kDifficulties[std::max(0, difficulty_->currentIndex())]});
     });
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -104,8 +102,8 @@ void PuzzleChooser::buildRows()
 
     const int hardest = ladder.empty() ? board::Puzzles::kEasiest : ladder.back().leastDrags;
     const QString names[] = {tr("Helppo"), tr("Keskivaikea"), tr("Vaikea"), tr("Mestari")};
-    for (std::size_t d = 0; d < std::size(kDifficulties); ++d) {
-        const board::DragBand band = board::dragBand(kDifficulties[d]);
+    for (std::size_t d = 0; d < std::size(board::kDifficulties); ++d) {
+        const board::DragBand band = board::dragBand(board::kDifficulties[d]);
         difficulty_->addItem(tr("%1 (%2–%3 siirtoa)").arg(names[d]).arg(band.least).arg(std::min(band.most, hardest)));
     }
 }
@@ -146,9 +144,9 @@ void PuzzleChooser::showFor(const QString& dataDir, QStringView playerName, cons
     if (selected.kind == PuzzleChoice::Kind::Ladder)
         row = int(std::min(selected.ladder, ladder.size() - 1)) + 1;
     if (selected.kind == PuzzleChoice::Kind::Random)
-        difficulty_->setCurrentIndex(int(std::find(std::begin(kDifficulties), std::end(kDifficulties),
+        difficulty_->setCurrentIndex(int(std::find(std::begin(board::kDifficulties), std::end(board::kDifficulties),
                                                    selected.difficulty) -
-                                         std::begin(kDifficulties)));
+                                         std::begin(board::kDifficulties)));
     list_->setCurrentRow(row);
     list_->scrollToItem(list_->item(row), QAbstractItemView::PositionAtCenter);
 

@@ -1,4 +1,4 @@
-#include "shell/messagepanel.h"
+#include "shell/panels/messagepanel.h"
 
 #include <QFontMetrics>
 #include <QListWidget>

@@ -1,6 +1,6 @@
 // Win scoring and the result lists: the score and result record of a won
 // game, the Top Ten and the player's own results.
-#include "shell/frmvipa1.h"
+#include "shell/form/frmvipa1.h"
 
 #include <cmath>
 #include <utility>
@@ -10,9 +10,9 @@
 #include "records/resultrecord.h"
 #include "records/resultsfile.h"
 #include "records/scoring.h"
-#include "shell/messagepanel.h"
+#include "shell/panels/messagepanel.h"
 #include "shell/widgets.h"
-#include "shell/winpanel.h"
+#include "shell/panels/winpanel.h"
 
 namespace shell {
 

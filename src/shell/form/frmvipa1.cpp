@@ -1,4 +1,4 @@
-#include "shell/frmvipa1.h"
+#include "shell/form/frmvipa1.h"
 
 
 #include <QApplication>
@@ -15,9 +15,9 @@
 #include "board/layout.h"
 #include "shell/drawing.h"
 #include "shell/fonts.h"
-#include "shell/frmsplash.h"
-#include "shell/helpwindow.h"
-#include "shell/messagepanel.h"
+#include "shell/panels/frmsplash.h"
+#include "shell/panels/helpwindow.h"
+#include "shell/panels/messagepanel.h"
 #include "shell/widgets.h"
 
 namespace shell {

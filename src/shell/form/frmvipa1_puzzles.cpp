@@ -1,10 +1,10 @@
 // The puzzles: "Tehtävät…" in the Show menu opens the chooser, and the
 // puzzle chosen there replaces the game on the board, as UUSI would, from
 // the puzzle's layout.  Which puzzle is on the board is the PuzzleGame's.
-#include "shell/frmvipa1.h"
+#include "shell/form/frmvipa1.h"
 
-#include "shell/messagepanel.h"
-#include "shell/puzzlechooser.h"
+#include "shell/panels/messagepanel.h"
+#include "shell/puzzles/puzzlechooser.h"
 #include "shell/widgets.h"
 
 namespace shell {

@@ -1,4 +1,4 @@
-#include "shell/layoutpictures.h"
+#include "shell/puzzles/layoutpictures.h"
 
 #include <QPainter>
 #include <cmath>

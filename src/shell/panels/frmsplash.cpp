@@ -1,4 +1,4 @@
-#include "shell/frmsplash.h"
+#include "shell/panels/frmsplash.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 // The demonstration: the step script run by Timer3, its glides on the block
 // animator, starting on request and stopping by a click; the game put aside
 // while it plays, and the win's exit glide that ends in the reset of step 18.
-#include "shell/frmvipa1.h"
+#include "shell/form/frmvipa1.h"
 
 #include <QLabel>
 
-#include "shell/messagepanel.h"
+#include "shell/panels/messagepanel.h"
 #include "shell/widgets.h"
 
 namespace shell {
