@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "board/game.h"
+#include "board/layout.h"
 
 namespace board {
 
@@ -186,13 +187,13 @@ void Game::cornerTest(bool horizontal, int end, float x, float y)
     }
 }
 
-void Game::mouseUp(int button)
+Release Game::mouseUp(int button)
 {
     if ((button & dragButton_) == 0)
-        return;  // not the release of the button that began the drag
+        return Release::Nothing;  // not the release of the button that began the drag
     endDrag();
     try {
-        commitMove();
+        return commitMove();
     } catch (const std::exception& e) {
         host().commitFailed(e.what());
         // Take the move back to the last recorded position, and rebuild grid
@@ -202,6 +203,7 @@ void Game::mouseUp(int button)
         host().moveCountShown(hist.historyPos);
         purku();
         tila();
+        return Release::TakenBack;
     }
 }
 
@@ -220,7 +222,7 @@ void Game::cancelDrag()
     takas();
 }
 
-void Game::commitMove()
+Release Game::commitMove()
 {
     for (int i = 0; i < kPieces; ++i) {
         board.left[i] = kCell * snapCell(board.left[i], kCols - 1);
@@ -230,7 +232,7 @@ void Game::commitMove()
     for (int i = 0; i < kPieces; ++i)
         moved = moved || board.pieceCol[i] != board.left[i] / kCell || board.pieceRow[i] != board.top[i] / kCell;
     if (!moved)
-        return;
+        return Release::Nothing;
 
     host().newGameButtonShown();
     savedFlag = 0;
@@ -245,10 +247,17 @@ void Game::commitMove()
     hist.historyPos = hist.moveCount;
     host().moveCountShown(hist.moveCount);
     jonoon();
-    if (board.left[9] == kGoalLeft && board.top[9] == kGoalTop)
-        host().points();
-    // An impossible position (overlap, a block off the board) is taken back here.
-    tila();
+    // An impossible position (overlap, a block off the board) is taken back
+    // here, before anything else reads it: only a position the board can
+    // hold is a win.
+    if (!rebuildGrid(board)) {
+        stepBackFromImpossible();
+        return Release::TakenBack;
+    }
+    if (!isWon(layoutOf(board)))
+        return Release::Move;
+    host().points();
+    return Release::Win;
 }
 
 }  // namespace board

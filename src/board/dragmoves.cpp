@@ -65,16 +65,9 @@ private:
 
 void setPosition(Game& g, const Layout& p)
 {
-    g.cancelDrag();
-    Board& b = g.board;
-    b.pieceCol = p.col;
-    b.pieceRow = p.row;
-    board::takas(b);
-    rebuildGrid(b);
+    g.restore(p, {}, 0);
+    rebuildGrid(g.board);
     g.drag = DragState{};
-    g.hist.moveCount = 0;
-    g.hist.historyPos = 0;
-    g.jonoon();
 }
 
 DragMoves::DragMoves(Limits limits)
@@ -229,8 +222,8 @@ void DragMoves::release(const std::array<Gesture, kMaxStarts>& starts, int reach
         committed_ = scratch_;
         committed_.hist.moveCount = 0;
         committed_.hist.historyPos = 0;
-        committed_.mouseUp();
-        kept = committed_.hist.moveCount == 1;
+        const Release released = committed_.mouseUp();
+        kept = released == Release::Move || released == Release::Win;
         after = layoutOf(committed_.board);
     }
     // The move stands, or the commit takes an impossible position back.

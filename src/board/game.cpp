@@ -37,6 +37,26 @@ void Game::setHome(const Layout& start)
     }
 }
 
+void Game::restore(const Layout& start, std::span<const PositionCode> history, int shown)
+{
+    endDrag();
+    setHome(start);
+    const std::size_t n = std::min(history.size(), hist.entries.size());
+    if (n == 0) {
+        hist.moveCount = 0;
+        board.pieceCol = start.col;
+        board.pieceRow = start.row;
+        jonoon();
+    } else {
+        std::copy_n(history.begin(), n, hist.entries.begin());
+        hist.moveCount = static_cast<std::int16_t>(n - 1);
+    }
+    hist.historyPos = static_cast<std::int16_t>(shown < 0 ? hist.moveCount : std::min<int>(shown, hist.moveCount));
+    purku();
+    board.pieceEnabled.fill(true);
+    board.boardEnabled = true;
+}
+
 void Game::alku()
 {
     for (int i = 0; i < kPieces; ++i) {

@@ -4,6 +4,7 @@
 // do in return (a timer, a label, a message box) it learns through GameHost.
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "board/board.h"
@@ -38,6 +39,14 @@ public:
     virtual void commitFailed(const std::string& messageUtf8) { (void)messageUtf8; }
     // F1 on a block.
     virtual void helpRequested() {}
+};
+
+// What a release did.
+enum class Release {
+    Nothing,    // no drag of that button, or every block back on its cell
+    Move,       // a move counted and recorded
+    Win,        // ... and the big block stands in front of the gate
+    TakenBack,  // a move that could not stand: the position is the last recorded one again
 };
 
 // Key codes of the stepping keys and of F1, as the block handlers receive them.
@@ -75,6 +84,14 @@ public:
     Layout home() const;
     void setHome(const Layout& start);
 
+    // Puts a game into the model as it is given and checks nothing: `start`
+    // becomes the home layout, `history` entries 0..n-1 (the start alone
+    // as entry 0 when it is empty; at most kMaxMoves + 1 are kept), and the
+    // blocks stand on entry `shown` (clamped to the history; -1 for the
+    // last), every block enabled and the board too.  grid is left as it was:
+    // tila is the caller's, where a given history may be impossible.
+    void restore(const Layout& start, std::span<const PositionCode> history, int shown);
+
     void alku();    // reset to the start layout
     void tila();    // rebuild the grid; steps back one move on an impossible position
     void takas();   // place every block on its recorded cell
@@ -102,7 +119,7 @@ public:
     // `buttons`: the buttons held now (0 for none).  The block follows the
     // pointer only while the button that began the drag is held.
     void mouseMove(int index, int buttons, float x, float y);
-    void mouseUp(int button = kAnyButton);
+    Release mouseUp(int button = kAnyButton);
     // Whether a press has begun a drag that its release has not yet ended.
     bool dragging() const { return dragButton_ != 0; }
     // Drops a drag under way without committing it: the blocks go back to
@@ -122,7 +139,7 @@ private:
     // pushes the chain; the corner test runs at the end of the range.
     void moveAlong(bool horizontal, float x, float y);
     void cornerTest(bool horizontal, int end, float x, float y);
-    void commitMove();
+    Release commitMove();
     // The release, or a drag dropped: no button, direction, turn or chain.
     void endDrag();
 

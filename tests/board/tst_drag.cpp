@@ -83,7 +83,8 @@ private slots:
     void blockStopsAtEndOfRange();
     void cornerTurnsOnce();
     void moveAfterSteppingBack();
-    void winRunsBeforeRebuild();
+    void winComesAfterTheGridAcceptsIt();
+    void impossibleReleaseIsTakenBackNotWon();
     void failedCommitTakesMoveBack_data();
     void failedCommitTakesMoveBack();
     void pressStartsAndLiftsClock();
@@ -236,24 +237,44 @@ void TestDrag::moveAfterSteppingBack()
     QCOMPARE(int(s.g.hist.historyPos), 3);
 }
 
-void TestDrag::winRunsBeforeRebuild()
+void TestDrag::winComesAfterTheGridAcceptsIt()
 {
     Setup s(Rows{"5886", "5016", "4997", "4997", "2..3"});
     bool appended = false;
-    bool gridStale = false;
+    bool gridRebuilt = false;
     s.host.onPoints = [&] {
         appended = s.g.hist.entries[s.g.hist.moveCount] == encode(s.g.board);
-        gridStale = s.g.board.grid[4][1] == kEmpty;
+        gridRebuilt = s.g.board.grid[4][1] == 9 && s.g.board.grid[2][1] == kEmpty;
     };
     Pointer p(s.g, 9);
     p.to(0, 50);
-    p.release();
 
+    QCOMPARE(int(s.g.mouseUp()), int(Release::Win));
     QCOMPARE(QString::fromStdString(s.host.joined()), QStringLiteral("clock, uusi shown, count 1, points"));
     QVERIFY(appended);
-    QVERIFY(gridStale);
-    QCOMPARE(int(s.g.board.grid[4][1]), 9);
+    QVERIFY(gridRebuilt);
     QCOMPARE(int(s.g.hist.moveCount), 1);
+}
+
+// The history stepped back under a drag leaves the drag with the range and
+// chain of its grab: its release lands blocks on one another.  The grid
+// refuses that position, so it is taken back and never counted as a win.
+void TestDrag::impossibleReleaseIsTakenBackNotWon()
+{
+    const Rows before{"5886", "50.6", "4997", "4997", "21.3"};
+    const Rows last{"5886", "5016", "4997", "4997", "2..3"};
+    fixture::Session s({before, last});
+    s.g.savedFlag = 1;
+    Pointer p(s.g, 9);
+    p.to(0, 10);
+    s.g.keyDown(KeyLeft);  // the position shown steps back under the drag
+    s.g.keyUp();
+    p.to(0, 50);
+
+    QCOMPARE(int(s.g.mouseUp()), int(Release::TakenBack));
+    QVERIFY(!s.host.has("points"));
+    QCOMPARE(show(fixture::rowsOf(s.g.board)), show(before));
+    QCOMPARE(show(fixture::rowsOfGrid(s.g.board)), show(before));
 }
 
 void TestDrag::failedCommitTakesMoveBack_data()

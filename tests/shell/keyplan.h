@@ -40,14 +40,16 @@ inline std::optional<Arrows> arrowsFor(const board::Layout& from, const board::D
     fixture::startGame(rooms.game);
     auto tryKeys = [&](const Arrows& keys) {
         board::setPosition(rooms.game, from);
-        if (!rooms.player.takeHold(move.gesture.piece))
+        if (rooms.player.takeHold(move.gesture.piece) != shell::Verdict::Take)
             return false;
         for (const board::DragDirection way : keys)
             if (!rooms.player.moveOneCell(way)) {
                 rooms.player.cancel();
                 return false;
             }
-        return rooms.player.putDown() && board::layoutOf(rooms.game.board) == move.after;
+        const board::Release release = rooms.player.putDown();
+        return (release == board::Release::Move || release == board::Release::Win)
+               && board::layoutOf(rooms.game.board) == move.after;
     };
     std::vector<Arrows> tries = {{}};
     for (int presses = 1; presses <= kMostPresses; ++presses) {

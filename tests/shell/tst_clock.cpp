@@ -121,8 +121,7 @@ private slots:
         if (start == "continued") {
             const records::TallResult written = writeSavedGame(QStringLiteral("Anna"), "abc", 6, 100.4f);
             QVERIFY(written.error.isEmpty());
-            w().playerName = QStringLiteral("Anna");
-            w().module.password = "abc";
+            login(QStringLiteral("Anna"), QStringLiteral("abc"));
             w().savedRecord = written.record;
             w().jatko();
             QCOMPARE(w().game.hist.moveCount, 6);

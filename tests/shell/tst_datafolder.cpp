@@ -102,8 +102,7 @@ private slots:
         w().showNormal();
         QTRY_COMPARE(sp_->dialogs.texts(), QStringList{folder.problem});
 
-        w().playerName = QStringLiteral("Anna");
-        w().module.password = "salai";
+        login(QStringLiteral("Anna"), QStringLiteral("salai"));
         play(6);
         w().mnuSave_Click();
         QCOMPARE(sp_->dialogs.shown.size(), 2);

@@ -95,7 +95,7 @@ class tst_demo : public QObject, WindowFixture {
         expectStepTimer(false, 15000);
         QVERIFY(!animator().Timer4->isActive());
         QCOMPARE(w().demoStep, 0);
-        QVERIFY(!demoRunning());
+        QVERIFY(!holds(Fact::Demo));
     }
 
 private slots:
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(pointers(), QStringLiteral("0"));
         expectStepTimer(true, 3000);
         QCOMPARE(w().demoStep, 1);
-        QVERIFY(demoRunning());
+        QVERIFY(holds(Fact::Demo));
 
         step();  // 1: block 0 a little over one cell, then it settles
         QCOMPARE(w().lblEs->text(), kFirstText + QStringLiteral("askeleen ...   "));
@@ -205,7 +205,7 @@ private slots:
         QVERIFY(!w().cboNimi->isHidden());
         expectStepTimer(true, 15000);
         QCOMPARE(animator().Timer4->interval(), 10);
-        QVERIFY(!demoRunning());
+        QVERIFY(!holds(Fact::Demo));
 
         step();  // 0 again
         QCOMPARE(w().lblEs->text(), kFirstText);
@@ -231,13 +231,13 @@ private slots:
         QCOMPARE(animator().Timer4->interval(), 10);
         QVERIFY(animator().Timer4->isActive());
         QVERIFY(!w().game.board.boardEnabled);
-        QVERIFY(!demoRunning());
+        QVERIFY(!holds(Fact::Demo));
 
         // Nothing takes the leaving block: no press, no demonstration, no
         // key in the name box.
         w().Pala_MouseDown(9, 1, 0, 50, 50);
         w().Pala_MouseMove(9, 1, 0, 50, 20);
-        w().mnuSA_Click();
+        w().mnuSA->trigger();
         int key = 'a';
         w().cboNimi_KeyPress(key);
         QVERIFY(animator().Timer4->isActive());
@@ -296,7 +296,7 @@ private slots:
                 animator().Timer4_Timer();
             QVERIFY(animator().Timer4->isActive());
         }
-        QVERIFY(demoRunning());
+        QVERIFY(holds(Fact::Demo));
 
         if (onText)
             QTest::mouseClick(w().lblEs, Qt::LeftButton);
@@ -352,7 +352,7 @@ private slots:
                 animator().Timer4->isActive() ? void(runGlide()) : step();
         }
         expectStepTimer(true, 15000);
-        QVERIFY(!demoRunning());
+        QVERIFY(!holds(Fact::Demo));
 
         drag(1, QPoint(0, 60));
         QVERIFY(!w().Timer3->isActive());
@@ -424,7 +424,7 @@ private slots:
         else
             for (int k = 0; k < 40; ++k)
                 animator().Timer4_Timer();
-        QVERIFY(demoRunning());
+        QVERIFY(holds(Fact::Demo));
 
         w().cboNimi_KeyPress(key);
         expectStopped();

@@ -405,7 +405,7 @@ private slots:
         } else if (control == "win panel") {
             fixtures::writeResults(dataDir(), {});
             openBoard(Wait::Exposed);
-            w().playerName = QStringLiteral("Anna");
+            login(QStringLiteral("Anna"), QStringLiteral("abc"));
             standOn(kOneMoveFromTheGoal, 956, 3599.9f);  // the longest numbers a win can have
             drag(9, QPoint(0, 60));
             MessagePanel& panel = *w().Tulos;
@@ -423,7 +423,7 @@ private slots:
             QCOMPARE(w().Tulos->printedLines().size(), 3);  // the title, the heads, the next line
             expectPanelFits("Top Ten");
             w().cmdOK_Click();
-            w().playerName = QStringLiteral("Anna");
+            login(QStringLiteral("Anna"), QStringLiteral("abc"));
             w().mnuOT->trigger();
             QCOMPARE(w().Tulos->printedLines().size(), 3);
             expectPanelFits("own results");

@@ -112,7 +112,7 @@ private slots:
     {
         QVERIFY(writeSavedGame(QStringLiteral("Anna"), "abc", 6, 95.0f).error.isEmpty());
         openBoard();
-        w().playerName = QStringLiteral("Anna");
+        login(QStringLiteral("Anna"), QStringLiteral("abc"));
         w().mnuAvaa->trigger();
         QCOMPARE(w().List1->count(), 1);
         QCOMPARE(w().List1->item(0)->text(), QStringLiteral("17.5.2024 10.00.00   6   95 s"));

@@ -6,7 +6,10 @@
 #include <QtTest>
 
 #include "movefixture.h"
+#include "shell/platform/dialogs.h"
 #include "shell/play/hintcontroller.h"
+#include "shell/play/instructionnote.h"
+#include "shell/widgets.h"
 
 using namespace shell;
 
@@ -17,30 +20,16 @@ const fixture::Rows kOneDragFromTheGoal{"5886", "5016", "4997", "4997", "2..3"};
 // The board can hold it, but no drag sequence leads from it to the gate.
 const fixture::Rows kNoWayOut{"8831", "9904", "99.4", ".567", "2567"};
 
-class Window : public HintHost {
-public:
-    bool mayDrag = true;
-    QString note;  // the instruction label, while shown
-    QStringList told;
-
-    bool mayDragNow() override { return mayDrag; }
-    void showNote(const QString& text) override { note = text; }
-    void hideNote(const QString& text) override
-    {
-        if (note == text)
-            note.clear();
-    }
-    void tell(const QString& text) override { told << text; }
-};
-
 }  // namespace
 
 class tst_hintcontroller : public QObject {
     Q_OBJECT
 
     std::unique_ptr<MoveRooms> rooms_;
-    Window window_;
+    ScriptedDialogs boxes_;
     std::unique_ptr<QWidget> top_;
+    AutoSizeLabel* label_ = nullptr;  // the instruction label
+    std::unique_ptr<InstructionNote> note_;
     QWidget* board_ = nullptr;  // the board picture, with a block on it
     QWidget* block_ = nullptr;
     QWidget* elsewhere_ = nullptr;
@@ -51,6 +40,10 @@ class tst_hintcontroller : public QObject {
     MovePlayer& player() { return rooms_->player; }
     BlockAnimator& animator() { return rooms_->animator; }
     void standOn(const fixture::Rows& rows) { rooms_->standOn(rows); }
+    // What the instruction label shows; empty while it is hidden.
+    QString note() const { return label_->isHidden() ? QString() : label_->text(); }
+    // Something other than a drag holds the board (a panel), or nothing does.
+    void boardTaken(bool taken) { rooms_->window.holding.set(Fact::Panel, taken); }
 
     // The glides of the hinted drags and the pauses of the solution, run at
     // once, until nothing is under way.
@@ -74,15 +67,19 @@ private slots:
         board_ = new QWidget(top_.get());
         block_ = new QWidget(board_);
         elsewhere_ = new QWidget(top_.get());
+        label_ = new AutoSizeLabel(top_.get());
+        note_ = std::make_unique<InstructionNote>(label_);
         top_->show();
-        hints_ = std::make_unique<HintController>(game(), player(), window_, board_);
+        hints_ = std::make_unique<HintController>(game(), player(), rooms_->gate, *note_, boxes_, board_);
     }
 
     void init()
     {
         game() = board::Game(&rooms_->gameHost);
         rooms_->gameHost.log.clear();
-        window_ = Window();
+        boardTaken(false);
+        boxes_.shown.clear();
+        label_->hide();
         h().gameReplaced(false);
     }
 
@@ -95,6 +92,7 @@ private slots:
     void cleanupTestCase()
     {
         hints_.reset();
+        note_.reset();
         rooms_.reset();
         top_.reset();
     }
@@ -144,7 +142,7 @@ private slots:
             for (int guard = 0; guard < 1000 && player().playing(); ++guard)
                 animator().Timer4_Timer();
             QVERIFY(h().pausing());
-            window_.mayDrag = false;
+            boardTaken(true);
         }
         if (by == "press elsewhere") {
             // It plays on: four more drags, then stopped by a key.
@@ -162,9 +160,9 @@ private slots:
         QVERIFY(!player().playing());
         QVERIFY(!animator().running());
         QCOMPARE(game().hist.moveCount, moves);
-        QVERIFY(player().atRest());
+        QVERIFY(rooms_->atRest());
         // Stopped for good: keys and presses now ask nothing of it.
-        window_.mayDrag = true;
+        boardTaken(false);
         QTest::keyClick(elsewhere_, Qt::Key_Space);
         h().hint();
         runHints();
@@ -195,7 +193,7 @@ private slots:
         QVERIFY(!h().pausing());
         QCOMPARE(rooms_->gameHost.has("points"), !historyFull);
         QCOMPARE(game().hist.moveCount, historyFull ? board::kMaxMoves : 1);
-        QVERIFY(window_.note.isEmpty());
+        QVERIFY(note().isEmpty());
     }
 
     void noWayToWin()
@@ -203,7 +201,7 @@ private slots:
         standOn(kNoWayOut);
         h().hint();
         h().solve();
-        QCOMPARE(window_.told, QStringList(2, QStringLiteral("Tästä asemasta ei voi enää voittaa.")));
+        QCOMPARE(boxes_.texts(), QStringList(2, QStringLiteral("Tästä asemasta ei voi enää voittaa.")));
         QVERIFY(!player().playing());
         QVERIFY(!h().solving());
         QVERIFY(!h().helped());
@@ -211,22 +209,22 @@ private slots:
         QCOMPARE(board::layoutOf(game().board), board::layoutOf(fixture::boardFrom(kNoWayOut)));
     }
 
-    // Neither command plays while the window says a player could not drag,
+    // Neither command plays while the gate says a player could not drag,
     // nor while a hinted drag is under way.
     void nothingWhileNotAllowed()
     {
         standOn(fixture::kStart);
-        window_.mayDrag = false;
+        boardTaken(true);
         h().hint();
         h().solve();
         QVERIFY(!player().playing());
         QVERIFY(!h().solving());
         QVERIFY(!h().helped());
 
-        window_.mayDrag = true;
+        boardTaken(false);
         h().hint();
         QVERIFY(player().playing());
-        QVERIFY(!h().allowed());
+        QCOMPARE(rooms_->gate.answer(BoardInput::Hint), Verdict::Refuse);
         h().solve();
         QVERIFY(!h().solving());
         runHints();
@@ -241,24 +239,24 @@ private slots:
         standOn(fixture::kStart);
         h().hint();
         runHints();
-        QCOMPARE(window_.note, QStringLiteral("Vielä vähintään\n58 siirtoa"));
+        QCOMPARE(note(), QStringLiteral("Vielä vähintään\n58 siirtoa"));
         h().gameReplaced(true);
         QVERIFY(h().helped());
-        QCOMPARE(window_.note, QStringLiteral("Vielä vähintään\n58 siirtoa"));
+        QCOMPARE(note(), QStringLiteral("Vielä vähintään\n58 siirtoa"));
         h().hideCount();
-        QVERIFY(window_.note.isEmpty());
+        QVERIFY(note().isEmpty());
 
         h().hint();
         runHints();
-        window_.note = QStringLiteral("Salasana");
+        note_->show(InstructionNote::Owner::Login, QStringLiteral("Salasana"));
         h().hideCount();
-        QCOMPARE(window_.note, QStringLiteral("Salasana"));
+        QCOMPARE(note(), QStringLiteral("Salasana"));
 
         h().hint();
         runHints();
         h().gameReplaced(false);
         QVERIFY(!h().helped());
-        QVERIFY(window_.note.isEmpty());
+        QVERIFY(note().isEmpty());
     }
 };
 

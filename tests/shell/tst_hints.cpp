@@ -67,7 +67,7 @@ class tst_hints : public QObject, WindowFixture {
 
     void runExitGlide()
     {
-        while (exitGlideRunning())
+        while (holds(Fact::ExitGlide))
             animator().Timer4_Timer();
     }
 
@@ -152,7 +152,7 @@ private slots:
             openBoard();
             standOn(kOneMoveFromTheGoal, 20, 60.0f);
             drag(9, QPoint(0, 60));
-            QVERIFY(exitGlideRunning());
+            QVERIFY(holds(Fact::ExitGlide));
         } else {
             openBoard(Wait::Exposed);
             play(1);
@@ -172,6 +172,15 @@ private slots:
         w().mnuVihje->trigger();
         w().mnuRatkaise->trigger();
 
+        if (state == "drag under way") {
+            // Commands drop a drag under way first: the hint then has the
+            // board, and the drag's release finds nothing to do.
+            QVERIFY(hints().solving());
+            QCOMPARE(w().game.hist.moveCount, moves + 1);  // the hint's drag, not the player's
+            QTest::mouseRelease(w().Pala[0], Qt::LeftButton, {}, QPoint(25, 25));
+            QVERIFY(hints().solving());
+            return;
+        }
         QVERIFY(!hintGliding());
         QVERIFY(!hints().solving());
         QVERIFY(!hints().helped());
@@ -190,12 +199,12 @@ private slots:
     {
         fixtures::writeResults(dataDir(), {fixtures::result("Bertta", 80, 120.0f)});
         openBoard(Wait::Exposed);
-        w().playerName = QStringLiteral("Anna");
+        login(QStringLiteral("Anna"), QStringLiteral("abc"));
 
         w().mnuRatkaise->trigger();
         QVERIFY(hints().solving());
         runHints();
-        QVERIFY(exitGlideRunning());
+        QVERIFY(holds(Fact::ExitGlide));
         QCOMPARE(w().lblSkpl->text(), QStringLiteral("59"));
         QVERIFY(!hints().solving());
         QVERIFY(sp_->dialogs.shown.isEmpty());
@@ -253,7 +262,7 @@ private slots:
         QVERIFY(!animator().Timer4->isActive());
         QCOMPARE(w().game.hist.moveCount, 1);
 
-        QVERIFY(hints().allowed());
+        QCOMPARE(w().gate().answer(BoardInput::Hint), Verdict::Take);
         drag(3, QPoint(-60, 0));
         QCOMPARE(w().game.hist.moveCount, 2);
     }
@@ -269,8 +278,7 @@ private slots:
     {
         QFETCH(QString, by);
         openBoard(Wait::Exposed);
-        w().playerName = QStringLiteral("Anna");
-        w().module.password = QByteArrayLiteral("abc");
+        login(QStringLiteral("Anna"), QStringLiteral("abc"));
         play(6);
         w().mnuVihje->trigger();
         runHints();
@@ -315,7 +323,10 @@ private slots:
         QTest::newRow("closing, yes") << "closing" << false << yes << question << true << 1;
         QTest::newRow("closing, no") << "closing" << false << no << question << true << 0;
         QTest::newRow("closing, cancel") << "closing" << false << cancel << question << false << 0;
-        QTest::newRow("closing as the drag wins") << "closing" << true << yes << "" << true << 0;
+        // Closing settles first: the drag's win is the game's, and its
+        // helped notice is told before the window goes.
+        QTest::newRow("closing as the drag wins")
+            << "closing" << true << yes << "Peli ratkaistiin vihjeiden avulla, joten tulosta ei tallenneta." << true << 0;
         QTest::newRow("too short a password") << "password" << false << cancel << "Vähintään 3 merkkiä !!"
                                               << false << 0;
     }
@@ -371,7 +382,10 @@ private slots:
         QVERIFY(!hints().solving());
         QCOMPARE(savedSize(), 1234 * recordsWritten);
         if (nearTheGoal) {
-            QVERIFY(exitGlideRunning());  // won by the drag finished at the close
+            // Won by the drag finished at the close; the glide ran out
+            // while the notice was up.
+            QVERIFY(atBox.seen);
+            QVERIFY(!w().game.board.boardEnabled || w().panelMode == 2);
             return;
         }
         QVERIFY(atBox.seen);

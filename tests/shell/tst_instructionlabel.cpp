@@ -49,6 +49,7 @@ private slots:
     // game's clock runs already.  A save tells itself there too.
     void notesThatWaitForPlay()
     {
+        openBoard();
         login(QStringLiteral("Anna"), QStringLiteral("abc"));
         QCOMPARE(label(), QStringLiteral("Voit aloittaa"));
         play(6);
@@ -60,6 +61,7 @@ private slots:
         QCOMPARE(label(), QString());
 
         newWindow();
+        openBoard();
         login(QStringLiteral("Anna"), QStringLiteral("abc"));
         w().mnuAvaa->trigger();
         QCOMPARE(w().List1->count(), 1);

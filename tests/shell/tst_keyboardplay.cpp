@@ -86,7 +86,7 @@ class tst_keyboardplay : public QObject, WindowFixture {
 
     void runExitGlide()
     {
-        while (exitGlideRunning())
+        while (holds(Fact::ExitGlide))
             animator().Timer4_Timer();
     }
 
@@ -300,8 +300,7 @@ private slots:
         const int before = what == "box" ? 6 : 0;
         if (what == "box") {
             // Six moves there and back, by a named player: UUSI asks first.
-            w().playerName = QStringLiteral("Anna");
-            w().module.password = "abc";
+            login(QStringLiteral("Anna"), QStringLiteral("abc"));
             play(before);
             sp_->dialogs.answers = {Answer::Cancel};
             w().Pala[0]->setFocus();
@@ -464,7 +463,7 @@ private slots:
               pulls[keyplan::Pull::TwoCells], pulls[keyplan::Pull::Corner], pulls[keyplan::Pull::Other]);
         QCOMPARE(drags, 59);
 
-        QVERIFY(exitGlideRunning());
+        QVERIFY(holds(Fact::ExitGlide));
         runExitGlide();
         QVERIFY(!w().Tulos->isHidden());
         QCOMPARE(int(w().panelMode), 2);

@@ -183,11 +183,11 @@ private slots:
             demoTick();  // into the push of block 0 by block 3
         for (int k = 0; k < 30; ++k)
             demoTick();
-        QVERIFY(demoRunning());
+        QVERIFY(holds(Fact::Demo));
         QCOMPARE(w().lblAsek->text(), before.seconds);
 
         if (end == "cycle") {
-            for (int k = 0; k < 2000 && demoRunning(); ++k)
+            for (int k = 0; k < 2000 && holds(Fact::Demo); ++k)
                 demoTick();
             // The demonstration does not start again by itself over the game.
             QVERIFY(!w().Timer3->isActive());
@@ -208,7 +208,7 @@ private slots:
             demoTick();
             QTest::mouseClick(w().Frame1, Qt::LeftButton, {}, QPoint(140, 100));
         }
-        QVERIFY(!demoRunning());
+        QVERIFY(!holds(Fact::Demo));
         QVERIFY(w().Frame1->isHidden());
         QVERIFY(!animator().Timer4->isActive());
         QCOMPARE(seen(), before);
@@ -267,8 +267,7 @@ private slots:
         QFETCH(bool, goesOn);
         writeSaved(QStringLiteral("Anna"), "abc", 9, 90.0f);  // so that "Avaa" has a list to show
         openBoard(Wait::Active);
-        w().playerName = QStringLiteral("Anna");
-        w().module.password = "abc";
+        login(QStringLiteral("Anna"), QStringLiteral("abc"));
         play(moves);
         if (saved)
             w().mnuSave->trigger();
@@ -360,8 +359,7 @@ private slots:
         for (int k = 0; k < 11; ++k)
             writeSaved(QStringLiteral("Anna"), "abc", 6 + k, 60.0f + 10 * k);
         openBoard(Wait::Active);
-        w().playerName = QStringLiteral("Anna");
-        w().module.password = "abc";
+        login(QStringLiteral("Anna"), QStringLiteral("abc"));
         play(20);  // a grab would take the list away: the moves come first
         sp_->dialogs.answers = {Answer::No};  // "Tallennatko siirrot?"
         w().mnuAvaa->trigger();
@@ -460,8 +458,7 @@ private slots:
         QFETCH(int, movesAfter);
         QFETCH(int, recordsWritten);
         openBoard(Wait::Active);
-        w().playerName = QStringLiteral("Anna");
-        w().module.password = "abc";
+        login(QStringLiteral("Anna"), QStringLiteral("abc"));
         play(moves);  // an even number: the start layout again
         sp_->dialogs.answers = {Answer(answer)};
         holdBlock1();
@@ -517,7 +514,7 @@ private slots:
         if (demo) {
             w().mnuSA->trigger();
             QTest::mousePress(w().Pala[1], Qt::LeftButton, {}, w().Pala[1]->rect().center());
-            QVERIFY(!demoRunning());
+            QVERIFY(!holds(Fact::Demo));
             QTest::mouseMove(w().Pala[1], w().Pala[1]->rect().center() + QPoint(0, 30));
             QCOMPARE(w().game.board.top[1], 150);  // the press drags nothing
         } else {

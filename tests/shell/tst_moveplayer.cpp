@@ -83,7 +83,7 @@ private slots:
             rows[r] = lines[r].toStdString();
         standOn(rows);
 
-        QVERIFY(p().takeHold(piece));
+        QCOMPARE(p().takeHold(piece), Verdict::Take);
         QVERIFY(game().dragging());
         QVERIFY(rooms_->gameHost.has("clock"));  // the first grab of a game
         QString result;
@@ -96,7 +96,7 @@ private slots:
         }
         QCOMPARE(result, went);
 
-        const bool committed = p().putDown();
+        const bool committed = p().putDown() == board::Release::Move;
         QVERIFY(!game().dragging());
         QCOMPARE(QString::fromStdString(onTheBoard()), after);
         QCOMPARE(committed, after != QString::fromStdString(fixture::str(rows)));
@@ -109,36 +109,37 @@ private slots:
     void cancelPutsTheBlocksBack()
     {
         standOn(fixture::kStart);
-        QVERIFY(p().takeHold(0));
+        QCOMPARE(p().takeHold(0), Verdict::Take);
         QVERIFY(p().moveOneCell(board::DirRight));
-        QVERIFY(!p().atRest());
+        QVERIFY(!rooms_->atRest());
         p().cancel();
         QVERIFY(!game().dragging());
-        QVERIFY(p().atRest());
+        QVERIFY(rooms_->atRest());
         QCOMPARE(onTheBoard(), fixture::str(fixture::kStart));
         QVERIFY(!p().moveOneCell(board::DirRight));
-        QVERIFY(!p().putDown());
+        QCOMPARE(p().putDown(), board::Release::Nothing);
         QCOMPARE(game().hist.moveCount, 0);
 
-        QVERIFY(p().takeHold(1));
+        QCOMPARE(p().takeHold(1), Verdict::Take);
         QVERIFY(p().moveOneCell(board::DirDown));
-        QVERIFY(p().putDown());
+        QCOMPARE(p().putDown(), board::Release::Move);
         QCOMPARE(game().hist.moveCount, 1);
     }
 
-    // No second hold during a drag, and none when the window takes the
-    // press for something else.
+    // No second hold during a drag, and none where the gate does not let
+    // the input take: the running demonstration uses it up, and stops.
     void holdRefused()
     {
         standOn(fixture::kStart);
-        rooms_->grab.refuse = true;
-        QVERIFY(!p().takeHold(1));
+        rooms_->window.holding.set(Fact::Demo);
+        QCOMPARE(p().takeHold(1), Verdict::Swallow);
+        QCOMPARE(rooms_->window.demosMet, 1);
         QVERIFY(!game().dragging());
         QVERIFY(!p().moveOneCell(board::DirDown));
-        rooms_->grab.refuse = false;
-        QVERIFY(p().takeHold(1));
-        QVERIFY(!p().takeHold(0));
-        QCOMPARE(rooms_->grab.grabs, 2);
+        rooms_->window.holding = {};
+        QCOMPARE(p().takeHold(1), Verdict::Take);
+        QCOMPARE(p().takeHold(0), Verdict::Refuse);
+        QCOMPARE(rooms_->window.grabs, 1);
     }
 
     // Every drag from a few positions, played with glides: the blocks end
@@ -160,9 +161,9 @@ private slots:
                 animator().Timer4->setInterval(10);
                 int done = 0;
                 bool committed = false;
-                p().play(m, [&](bool c) {
+                p().play(m, BoardInput::Hint, [&](board::Release r) {
                     ++done;
-                    committed = c;
+                    committed = r == board::Release::Move;
                 });
                 QVERIFY(p().playing());
                 QCOMPARE(animator().Timer4->interval(), 20);
@@ -197,9 +198,9 @@ private slots:
         standOn(fixture::kStart);
         int done = 0;
         bool committed = false;
-        p().play(all.front(), [&](bool c) {
+        p().play(all.front(), BoardInput::Hint, [&](board::Release r) {
             ++done;
-            committed = c;
+            committed = r == board::Release::Move;
         });
         animator().Timer4_Timer();
         if (cancelled)
@@ -211,7 +212,7 @@ private slots:
         QCOMPARE(done, 1);
         QCOMPARE(committed, !cancelled);
         QCOMPARE(board::layoutOf(game().board), cancelled ? board::Layout::design() : all.front().after);
-        QVERIFY(p().atRest());
+        QVERIFY(rooms_->atRest());
     }
 };
 

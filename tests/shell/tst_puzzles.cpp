@@ -89,13 +89,13 @@ class tst_puzzles : public QObject, WindowFixture {
             const board::Solver::Hint hint = solver.hint(onTheBoard());
             if (hint.drags <= 0)
                 break;
-            w().movePlayer().play(hint.next, {});
+            w().movePlayer().play(hint.next, shell::BoardInput::Hint, {});
             while (w().movePlayer().playing())
                 animator().Timer4_Timer();
             if (++drags == 1)
                 clock().advance(seconds);
         }
-        while (exitGlideRunning())
+        while (holds(Fact::ExitGlide))
             animator().Timer4_Timer();
         return drags;
     }
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(records::recordPuzzleWin(dataDir(), anna, {ladder()[3].key, 30, 125.0f, clock().now()}), QString());
 
         openBoard();
-        w().playerName = anna;
+        login(anna, QStringLiteral("abc"));
         openChooser();
         QListWidget* list = chooser().list();
         QCOMPARE(list->count(), int(ladder().size()) + 1);
@@ -147,7 +147,7 @@ private slots:
         // Another player's bests are not this one's; reading them makes no file.
         QFile::remove(resultsPath());
         chooser().hide();
-        w().playerName = QStringLiteral("Ville");
+        login(QStringLiteral("Ville"), QStringLiteral("abc"));
         openChooser();
         QVERIFY(list->item(3)->text().endsWith(QStringLiteral("Ei vielä ratkaistu")));
         QVERIFY(list->item(0)->text().endsWith(QStringLiteral("Ei vielä ratkaistu")));
@@ -265,7 +265,7 @@ private slots:
 
         // UUSI after a drag: the puzzle's layout again.
         board::Solver solver;
-        w().movePlayer().play(solver.hint(onTheBoard()).next, {});
+        w().movePlayer().play(solver.hint(onTheBoard()).next, shell::BoardInput::Hint, {});
         while (w().movePlayer().playing())
             animator().Timer4_Timer();
         QCOMPARE(w().game.hist.moveCount, 1);
@@ -328,7 +328,7 @@ private slots:
     void winPanel()
     {
         openBoard(Wait::Active);
-        w().playerName = QStringLiteral("Anna");
+        login(QStringLiteral("Anna"), QStringLiteral("abc"));
         playRow(1);
         playToTheWin(65.0f);
         QVERIFY(!w().Tulos->isHidden());
@@ -366,7 +366,7 @@ private slots:
             f.write(file);
         }
         openBoard(Wait::Active);
-        w().playerName = QStringLiteral("Anna");
+        login(QStringLiteral("Anna"), QStringLiteral("abc"));
         playRow(1);
         if (helped) {
             w().mnuRatkaise->trigger();
@@ -376,7 +376,7 @@ private slots:
                 else
                     w().hints().pauseEnded();
             }
-            while (exitGlideRunning())
+            while (holds(Fact::ExitGlide))
                 animator().Timer4_Timer();
         } else {
             playToTheWin(10.0f);

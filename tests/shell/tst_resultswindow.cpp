@@ -51,7 +51,7 @@ private slots:
     {
         fixtures::writeResults(dataDir(), {fixtures::result("Bertta", 80, 120.0f)});
         openBoard(Wait::Exposed);
-        w().playerName = QStringLiteral("Anna");
+        login(QStringLiteral("Anna"), QStringLiteral("abc"));
         standOn(kOneMoveFromTheGoal, 56, 83.4f);
         drag(9, QPoint(0, 60));
 
@@ -110,10 +110,10 @@ private slots:
         for (int k = 0; k < 2; ++k) {
             newWindow();
             openBoard(Wait::Exposed);
-            w().playerName = QStringLiteral("Anna");
+            login(QStringLiteral("Anna"), QStringLiteral("abc"));
             standOn(kOneMoveFromTheGoal, 56, seconds[k]);
             drag(9, QPoint(0, 60));
-            QVERIFY(exitGlideRunning());
+            QVERIFY(holds(Fact::ExitGlide));
             panels[k] = w().Tulos->canvas();
         }
         QCOMPARE(panels[0], panels[1]);
@@ -152,14 +152,14 @@ private slots:
                 colours << panel.canvas().pixelColor(right, y);
             return colours;
         };
-        w().playerName = wide;
+        login(wide, QStringLiteral("abc"));
         w().mnuOT->trigger();
         QCOMPARE(rightEdge(), QList<QColor>(panel.innerHeight(), QColor(Qt::white)));
 
         w().cmdOK_Click();
         standOn(kOneMoveFromTheGoal, 56, 83.4f);
         drag(9, QPoint(0, 60));
-        QVERIFY(exitGlideRunning());
+        QVERIFY(holds(Fact::ExitGlide));
         // Only the gradient at the right edge: no letter reaches it.
         QList<QColor> gradient;
         for (int y = 0; y < panel.innerHeight(); ++y)
@@ -182,13 +182,13 @@ private slots:
     {
         QFETCH(QString, command);
         openBoard(Wait::Exposed);
-        w().playerName = QStringLiteral("Anna");
+        login(QStringLiteral("Anna"), QStringLiteral("abc"));
         standOn(kOneMoveFromTheGoal, 56, 83.4f);
         drag(9, QPoint(0, 60));
-        QVERIFY(exitGlideRunning());
+        QVERIFY(holds(Fact::ExitGlide));
 
         if (command == "UUSI")
-            w().cmdUusi_Click();
+            w().cmdUusi->click();
         else if (command == "Vaihda pelaajaa")
             w().mnuVP->trigger();
         else if (command == "Avaa")
@@ -200,7 +200,7 @@ private slots:
         else
             w().mnuSA->trigger();
 
-        QVERIFY(exitGlideRunning());
+        QVERIFY(holds(Fact::ExitGlide));
         QVERIFY(!w().game.board.boardEnabled);
         QCOMPARE(w().game.hist.moveCount, 57);
         QVERIFY(w().Tulos->isHidden());
@@ -219,7 +219,7 @@ private slots:
     void unwritableResultsLetTheWinStand()
     {
         openBoard(Wait::Exposed);
-        w().playerName = QStringLiteral("Anna");
+        login(QStringLiteral("Anna"), QStringLiteral("abc"));
         standOn(kOneMoveFromTheGoal, 56, 83.4f);
         QVERIFY(QFile::remove(resultsPath()));
         QVERIFY(QDir(dataDir()).mkdir(QStringLiteral("Tulos.dat")));  // a folder in the file's place
@@ -229,7 +229,7 @@ private slots:
         QVERIFY(!w().game.board.boardEnabled);
         QVERIFY(!w().Timer1->isActive());
         QCOMPARE(w().game.pauseTime, 5065.0f);
-        QVERIFY(exitGlideRunning());
+        QVERIFY(holds(Fact::ExitGlide));
         QVERIFY(sp_->dialogs.shown.isEmpty());  // nothing stops the glide
 
         while (animator().Timer4->isActive())
@@ -313,7 +313,7 @@ private slots:
         fixtures::writeResults(dataDir(), results);
         const QByteArray before = fixtures::readFile(resultsPath());
         openBoard(Wait::Exposed);
-        w().playerName = QStringLiteral("Anna");
+        login(QStringLiteral("Anna"), QStringLiteral("abc"));
         {
             std::optional<fixtures::DiskFullAt> full;
             if (diskFull)

@@ -51,10 +51,12 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, password);
         QFETCH(QString, message);
+        if (password.isEmpty() && !name.isEmpty())
+            enterName(name);  // the password prompt left waiting
+        else if (!name.isEmpty())
+            login(name, password);
         w().game.startTime = clock ? 100.0f : 0.0f;
         w().game.hist.moveCount = std::int16_t(moves);
-        w().playerName = name;
-        w().module.password = password.toLatin1();
         w().mnuSave->trigger();
         QCOMPARE(sp_->dialogs.texts(), QStringList{message});
         QCOMPARE(w().game.savedFlag, 0);
@@ -148,7 +150,7 @@ private slots:
         if (won) {
             standOn(kOneMoveFromTheGoal, moves - 1, 83.4f);
             drag(9, QPoint(0, 60));
-            QVERIFY(exitGlideRunning());
+            QVERIFY(holds(Fact::ExitGlide));
         } else {
             play(moves);
         }
@@ -257,8 +259,7 @@ private slots:
         writeSaved(QStringLiteral("Anna"), "zzz", 8, 50.0f);
         writeSaved(QStringLiteral("Bertta"), "zzz", 8, 50.0f);
         writeSaved(QStringLiteral("Anna"), "zzz", 9, 60.0f);
-        w().playerName = QStringLiteral("Anna");
-        w().module.password = "abc";  // every choice is refused: one message per choice
+        login(QStringLiteral("Anna"), QStringLiteral("abc"));  // every choice is refused: one message per choice
         auto refusals = [&] { return sp_->dialogs.texts().count(QStringLiteral("Salasana ei kelpaa")); };
 
         w().mnuAvaa->trigger();
@@ -316,34 +317,28 @@ private slots:
         QVERIFY(sp_->dialogs.shown.isEmpty());
     }
 
-    // Moves made while the list was up (a drag under way when "Avaa" was
-    // chosen ends on the board) are asked about before the chosen game
-    // replaces them; moves asked about when the list opened are not asked
-    // about again.  The chosen game is the one continued even when the
-    // save pushes the player's games one slot along.
+    // "Avaa" puts a drag under way back first, as every command does: its
+    // release then moves nothing, and the list has no new moves to ask
+    // about.  Moves asked about when the list opened are not asked about
+    // again.
     void choosingAsksAboutNewMoves_data()
     {
         QTest::addColumn<int>("gamesSaved");
-        QTest::addColumn<bool>("moveSince");
+        QTest::addColumn<bool>("dragUnderWay");
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("questions");
-        QTest::addColumn<bool>("continued");
         QTest::addColumn<int>("recordsWritten");
-        const int yes = int(Answer::Yes), no = int(Answer::No), cancel = int(Answer::Cancel);
-        QTest::newRow("a move since, yes") << 1 << true << yes << 1 << true << 1;
-        QTest::newRow("a move since, no") << 1 << true << no << 1 << true << 0;
-        QTest::newRow("a move since, cancel") << 1 << true << cancel << 1 << false << 0;
-        QTest::newRow("a move since, yes, eleven saved") << 11 << true << yes << 1 << true << 0;
-        QTest::newRow("none since, asked at Avaa") << 1 << false << no << 1 << true << 0;
+        const int no = int(Answer::No);
+        QTest::newRow("a drag under way goes back") << 1 << true << no << 0 << 0;
+        QTest::newRow("none since, asked at Avaa") << 1 << false << no << 1 << 0;
     }
 
     void choosingAsksAboutNewMoves()
     {
         QFETCH(int, gamesSaved);
-        QFETCH(bool, moveSince);
+        QFETCH(bool, dragUnderWay);
         QFETCH(int, answer);
         QFETCH(int, questions);
-        QFETCH(bool, continued);
         QFETCH(int, recordsWritten);
         openBoard(Wait::Active);
         for (int k = 0; k < gamesSaved; ++k)
@@ -352,35 +347,30 @@ private slots:
         sp_->dialogs.answers = {Answer(answer)};
         BlockWidget* block = w().Pala[2];
         const QPoint grip = block->rect().center();
-        if (moveSince) {
-            play(5);  // too few to ask about when the list opens
+        const int moves = dragUnderWay ? 5 : 6;
+        play(moves);
+        if (dragUnderWay) {
             QTest::mousePress(block, Qt::LeftButton, {}, grip);
             QTest::mouseMove(block, grip + QPoint(0, 30));  // block 2 towards the cell below it
-        } else {
-            play(6);
         }
         w().mnuAvaa->trigger();
         QVERIFY(!w().List1->isHidden());
-        QCOMPARE(sp_->dialogs.shown.size(), moveSince ? 0 : 1);
-        if (moveSince) {
+        QCOMPARE(sp_->dialogs.shown.size(), questions);
+        if (dragUnderWay) {
+            QCOMPARE(w().game.board.top[2], 150);  // back on its cell
             QTest::mouseRelease(block, Qt::LeftButton, {}, grip + QPoint(0, 30));
             QVERIFY(!w().List1->isHidden());
         }
-        QCOMPARE(w().game.hist.moveCount, 6);
+        QCOMPARE(w().game.hist.moveCount, moves);
         const qint64 sizeBefore = savedSize();
 
         clickEntry(0);
         QCOMPARE(sp_->dialogs.shown.size(), questions);
-        QCOMPARE(sp_->dialogs.texts().value(0), QStringLiteral("Tallennatko siirrot?"));
         QVERIFY(w().List1->isHidden());
         QCOMPARE(savedSize(), sizeBefore + 1234 * recordsWritten);
-        if (answer == int(Answer::Yes)) {
-            const records::SavedGameRead newest = records::readSavedGame(dataDir(), gamesSaved + recordsWritten);
-            QCOMPARE(newest.record.storedMoveCount(), 6);
-        }
-        // The oldest game listed first, 20 moves; or the game on the board.
-        QCOMPARE(w().game.hist.moveCount, continued ? 20 : 6);
-        QCOMPARE(w().game.board.top[2], continued ? 150 : 200);
+        // The oldest game listed first, 20 moves.
+        QCOMPARE(w().game.hist.moveCount, 20);
+        QCOMPARE(w().game.board.top[2], 150);
     }
 
     void avaaMessages_data()
@@ -397,7 +387,7 @@ private slots:
         QFETCH(QString, message);
         if (!owner.isEmpty())
             writeSaved(owner, "abc", 6, 20.0f);
-        w().playerName = QStringLiteral("Anna");
+        login(QStringLiteral("Anna"), QStringLiteral("abc"));
         w().List1->show();
         w().mnuAvaa->trigger();
         QCOMPARE(sp_->dialogs.texts(), QStringList{message});

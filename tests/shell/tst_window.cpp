@@ -321,19 +321,19 @@ private slots:
         dismissIntro();
         MovePlayer& player = w().movePlayer();
         QVERIFY(w().Timer3->isActive());
-        QVERIFY(player.takeHold(1));
+        QCOMPARE(player.takeHold(1), Verdict::Take);
         QVERIFY(!w().Timer3->isActive());
         QVERIFY(w().Timer1->isActive());
         QVERIFY(!w().cmdTauko->isHidden());
         QVERIFY(player.moveOneCell(board::DirDown));
         QCOMPARE(w().Pala[1]->geometry(), blockRectAt(1, 50, 200));
-        QVERIFY(player.putDown());
+        QCOMPARE(player.putDown(), board::Release::Move);
         QCOMPARE(w().lblSkpl->text(), QStringLiteral("1"));
         QVERIFY(!w().cmdUusi->isHidden());
 
         w().mnuSA->trigger();
         QVERIFY(!w().Frame1->isHidden());
-        QVERIFY(!player.takeHold(3));
+        QCOMPARE(player.takeHold(3), Verdict::Swallow);
         QVERIFY(w().Frame1->isHidden());
         QVERIFY(!w().game.dragging());
         QCOMPARE(w().Pala[1]->geometry(), blockRectAt(1, 50, 200));  // the game is back

@@ -109,14 +109,20 @@ protected:
             drag(1, QPoint(0, k % 2 == 0 ? 60 : -60));
     }
 
-    // The name and the password typed into their boxes, each ended by Enter.
-    void login(const QString& name, const QString& password)
+    // The name typed into its box and ended by Enter: the password prompt.
+    void enterName(const QString& name)
     {
         w().cboNimi->show();
         w().cboNimi->setFocus();
         w().cboNimi->setEditText(QString());
         QTest::keyClicks(w().cboNimi, name);
         QTest::keyClick(w().cboNimi, Qt::Key_Return);
+    }
+
+    // The name and the password typed into their boxes, each ended by Enter.
+    void login(const QString& name, const QString& password)
+    {
+        enterName(name);
         QTest::keyClicks(w().txtNimi, password);
         QTest::keyClick(w().txtNimi, Qt::Key_Return);
     }
@@ -124,13 +130,8 @@ protected:
     // The block animator beside the window, which owns Timer4.
     shell::BlockAnimator& animator() { return w().animator(); }
 
-    // The demonstration runs: its frame is up, or a step of its script is
-    // due.
-    bool demoRunning() { return !w().Frame1->isHidden() || (w().demoStep >= 1 && w().demoStep <= 17); }
-
-    // The won game's big block gliding out through the gate: the animator
-    // runs, and the reset after the win (step 18) follows it.
-    bool exitGlideRunning() { return animator().running() && w().demoStep == 18; }
+    // What holds the board now, as the gate sees it.
+    bool holds(shell::Fact fact) { return w().gate().facts().has(fact); }
 
     // A game of `moves` moves standing on `rows` (five rows of block digits,
     // '.' for empty), its clock running for `seconds`, put on the board as a
@@ -138,7 +139,8 @@ protected:
     void standOn(const char* const rows[board::kRows], int moves, float seconds)
     {
         board::Board b;
-        board::readStartLayout(b);
+        b.pieceCol = board::Layout::design().col;
+        b.pieceRow = board::Layout::design().row;
         const board::PositionCode start = board::encode(b);
         std::array<bool, board::kPieces> seen{};
         for (int r = 0; r < board::kRows; ++r)

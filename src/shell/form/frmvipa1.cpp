@@ -84,7 +84,7 @@ const char* const kIntro = QT_TRANSLATE_NOOP("shell::frmVipa1",
 }  // namespace
 
 frmVipa1::frmVipa1(const Platform& platform_, QWidget* parent)
-    : QMainWindow(parent), game(this), boxes_(platform_.dialogs, [this] { settleForBox(); }),
+    : QMainWindow(parent), game(this), boxes_(platform_.dialogs, [this] { rooms_.gate->settle(); }),
       platform{platform_.clock, boxes_, platform_.help, platform_.dataDir, platform_.dataProblem}
 {
     setObjectName(QStringLiteral("frmVipa1"));
@@ -200,13 +200,17 @@ void frmVipa1::buildControls()
 
 void frmVipa1::buildRooms()
 {
-    animator_ = std::make_unique<BlockAnimator>(game.board, [this] { placeBlocks(); });
-    moves_ = std::make_unique<MovePlayer>(game, *animator_, static_cast<MoveHost&>(*this));
-    hints_ = std::make_unique<HintController>(game, *moves_, static_cast<HintHost&>(*this), Pohja);
-    puzzle_ = std::make_unique<PuzzleGame>();
-    connect(puzzle_.get(), &PuzzleGame::titleChanged, this, &QWidget::setWindowTitle);
-    keys_ = std::make_unique<KeyboardPlay>(game, *moves_, static_cast<KeyboardHost&>(*this), Pala, this, Tulos, cmdOK);
-    names_ = std::make_unique<AccessibleNames>(game.board, AccessibleNames::Controls{.blocks = Pala,
+    FormRooms& r = rooms_;
+    r.gate = std::make_unique<BoardGate>(static_cast<GateHost&>(*this));
+    r.note = std::make_unique<InstructionNote>(lblOhje);
+    r.animator = std::make_unique<BlockAnimator>(game.board, [this] { placeBlocks(); });
+    r.moves = std::make_unique<MovePlayer>(game, *r.animator, *r.gate, static_cast<MoveHost&>(*this));
+    r.hints = std::make_unique<HintController>(game, *r.moves, *r.gate, *r.note, boxes_, Pohja);
+    r.puzzle = std::make_unique<PuzzleGame>();
+    connect(r.puzzle.get(), &PuzzleGame::titleChanged, this, &QWidget::setWindowTitle);
+    r.keys = std::make_unique<KeyboardPlay>(game, *r.moves, *r.gate, *r.note, static_cast<KeyboardHost&>(*this), Pala,
+                                            this, Tulos, cmdOK);
+    r.names = std::make_unique<AccessibleNames>(game.board, AccessibleNames::Controls{.blocks = Pala,
                                                                                      .board = Pohja,
                                                                                      .moves = lblSkpl,
                                                                                      .seconds = lblAsek,
@@ -230,12 +234,35 @@ void frmVipa1::buildMenus()
     mnuShow = menuBar()->addMenu(tr("Näytä"));
     mnuTT = mnuShow->addAction(tr("Top Ten"));
     mnuOT = mnuShow->addAction(tr("Omat tulokset"));
-    buildPuzzleMenu();
+    mnuTehtavat = mnuShow->addAction(tr("Tehtävät…"));
+    mnuTehtavat->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
 
     mnuOhje = menuBar()->addMenu(tr("Ohje"));
     mnuHTM = mnuOhje->addAction(tr("HTML-ohje"));
     mnuSA = mnuOhje->addAction(tr("Siirtoanimaatio"));
-    buildHintMenu();
+    mnuVihje = mnuOhje->addAction(tr("Vihje"));
+    mnuVihje->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    mnuRatkaise = mnuOhje->addAction(tr("Ratkaise"));
+    mnuRatkaise->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+
+    // Every command finds the board settled (a drag under way dropped, a
+    // hinted drag ended), and those that would replace the game or draw on
+    // the panel wait for the result of a won game.
+    BoardGate& g = gate();
+    using enum CommandKind;
+    g.connect(mnuAvaa, Replacing, [this] { mnuAvaa_Click(); });
+    g.connect(mnuSave, Plain, [this] { mnuSave_Click(); });
+    g.connect(mnuVP, Replacing, [this] { mnuVP_Click(); });
+    g.connect(mnuLoppu, Plain, [this] { mnuLoppu_Click(); });
+    g.connect(mnuTT, Replacing, [this] { mnuTT_Click(); });
+    g.connect(mnuOT, Replacing, [this] { mnuOT_Click(); });
+    g.connect(mnuTehtavat, Plain, [this] { openPuzzleChooser(puzzle().current()); });
+    g.connect(mnuHTM, Plain, [this] { mnuHTM_Click(); });
+    g.connect(mnuSA, Replacing, [this] { mnuSA_Click(); });
+    g.connect(mnuVihje, Plain, [this] { hints().hint(); });
+    g.connect(mnuRatkaise, Plain, [this] { hints().solve(); });
+    g.connect(cmdUusi, Replacing, [this] { cmdUusi_Click(); });
+    g.connect(cmdTauko, Plain, [this] { cmdTauko_Click(); });
 }
 
 void frmVipa1::connectHandlers()
@@ -251,14 +278,6 @@ void frmVipa1::connectHandlers()
         connect(block, &BlockWidget::keyDown, this, &frmVipa1::Pala_KeyDown);
         connect(block, &BlockWidget::keyUp, this, &frmVipa1::Pala_KeyUp);
     }
-    // The block that had the focus last gets it back after the panel.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        for (int i = 0; i < board::kPieces; ++i)
-            if (now == Pala[i])
-                focusedBlock_ = i;
-    });
-    connect(cmdUusi, &QPushButton::clicked, this, &frmVipa1::cmdUusi_Click);
-    connect(cmdTauko, &QPushButton::clicked, this, &frmVipa1::cmdTauko_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmVipa1::cmdOK_Click);
 
     connect(Timer1, &QTimer::timeout, this, &frmVipa1::Timer1_Timer);
@@ -270,15 +289,6 @@ void frmVipa1::connectHandlers()
 
     connectLogin();       // the name and password boxes
     connectSavedList();   // the list of saved games
-
-    connect(mnuAvaa, &QAction::triggered, this, &frmVipa1::mnuAvaa_Click);
-    connect(mnuSave, &QAction::triggered, this, &frmVipa1::mnuSave_Click);
-    connect(mnuVP, &QAction::triggered, this, &frmVipa1::mnuVP_Click);
-    connect(mnuLoppu, &QAction::triggered, this, &frmVipa1::mnuLoppu_Click);
-    connect(mnuTT, &QAction::triggered, this, &frmVipa1::mnuTT_Click);
-    connect(mnuOT, &QAction::triggered, this, &frmVipa1::mnuOT_Click);
-    connect(mnuHTM, &QAction::triggered, this, &frmVipa1::mnuHTM_Click);
-    connect(mnuSA, &QAction::triggered, this, &frmVipa1::mnuSA_Click);
 }
 
 // ---- Start-up, resize, intro -----------------------------------------------
@@ -376,6 +386,8 @@ void frmVipa1::changeEvent(QEvent* event)
 
 void frmVipa1::closeEvent(QCloseEvent* event)
 {
+    // The close box and "Lopeta" find the board settled, as every command does.
+    gate().settle();
     if (!Form_Unload()) {
         event->ignore();
         return;
@@ -385,11 +397,6 @@ void frmVipa1::closeEvent(QCloseEvent* event)
 
 // ---- Blocks ----------------------------------------------------------------
 
-bool frmVipa1::blockInputAllowed() const
-{
-    return game.board.boardEnabled && !demoPressSwallowed_ && !moves_->playing();
-}
-
 void frmVipa1::placeBlocks()
 {
     for (int i = 0; i < board::kPieces; ++i) {
@@ -397,65 +404,36 @@ void frmVipa1::placeBlocks()
         Pala[i]->setEnabled(game.board.pieceEnabled[i]);
     }
     Pohja->setEnabled(game.board.boardEnabled);
-    keys_->blocksPlaced();
-    names_->blocksPlaced();
+    keyboard().blocksPlaced();
+    names().blocksPlaced();
 }
 
 void frmVipa1::Pala_MouseDown(int Index, int Button, int, float X, float Y)
 {
-    if (moves_->playing()) {
-        demoPressSwallowed_ = true;  // the hinted drag has the blocks
+    if (gate().ask(BoardInput::Press) != Verdict::Take)
         return;
-    }
-    if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
-        return;
-    if (game.dragging())
-        return;  // another button of the drag under way
-    if (demoTakesPress()) {
-        demoPressSwallowed_ = true;  // it stopped the demonstration
-        return;
-    }
-    hints_->hideCount();
+    hints().hideCount();
     grab(Index, Button, X, Y);
     placeBlocks();
 }
 
-void frmVipa1::grab(int index, int button, float x, float y)
-{
-    // The press grabs the block that the latest pointer movement named.  A
-    // pointer always moves onto a block before it presses it, but Qt does
-    // not promise that event (a block may have been moved under a still
-    // pointer), so the press names its own block first.
-    game.mouseMove(index, 0, x, y);
-    game.mouseDown(x, y, button);
-    // The game on the board is played on: the saved-games list goes, as Esc
-    // takes it away.
-    List1->hide();
-    // The notes that wait for play go at the first grab.  The clock's start
-    // hides them in a new game; a continued or just saved game's clock runs.
-    if (lblOhje->text() == tr("Voit aloittaa") || lblOhje->text() == tr("Peli tallennettu"))
-        lblOhje->hide();
-    // The first grab starts the game's time, a grab after continuing may
-    // lift it: the next tick follows the new start.
-    if (Timer1->isActive())
-        armClockTick();
-}
-
 void frmVipa1::Pala_MouseMove(int Index, int Button, int, float X, float Y)
 {
-    if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
+    // The pointer names the block a press would grab, and moves the
+    // player's own drag; not a press used up, nor a drag the hints play.
+    if (gate().pressSwallowed() || movePlayer().playing())
         return;
     game.mouseMove(Index, Button, X, Y);
     placeBlocks();
 }
 
-void frmVipa1::Pala_MouseUp(int Index, int Button, int, float, float)
+void frmVipa1::Pala_MouseUp(int, int Button, int, float, float)
 {
-    if (demoPressSwallowed_) {
-        demoPressSwallowed_ = false;  // the press that stopped the demonstration
+    if (gate().pressSwallowed()) {
+        gate().pressEnded();  // the press that was used up has ended
         return;
     }
-    if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
+    if (movePlayer().playing())
         return;
     game.mouseUp(Button);
     placeBlocks();
@@ -463,22 +441,25 @@ void frmVipa1::Pala_MouseUp(int Index, int Button, int, float, float)
 
 void frmVipa1::Pala_KeyDown(int Index, int KeyCode, int)
 {
-    if (keys_->keyDown(Index, KeyCode, Pala[Index]->keyRepeats()))
+    if (keyboard().keyDown(Index, KeyCode, Pala[Index]->keyRepeats()))
         return;  // a block chosen, taken, moved or put down by keys
-    if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
-        return;
-    hints_->hideCount();
-    if (KeyCode >= board::KeyLeft && KeyCode <= board::KeyDown)
+    if (KeyCode >= board::KeyLeft && KeyCode <= board::KeyDown) {
+        if (gate().ask(BoardInput::Step) != Verdict::Take)
+            return;
+        hints().hideCount();
         List1->hide();  // stepping through the game on the board, as a grab does
+    }
     game.keyDown(KeyCode);  // F1 comes back as helpRequested
     placeBlocks();
 }
 
-void frmVipa1::Pala_KeyUp(int Index, int, int)
+void frmVipa1::Pala_KeyUp(int, int, int)
 {
-    if (keys_->keyUp())
+    if (keyboard().keyUp())
         return;  // a block is held by keys: the board waits for its release
-    if (!blockInputAllowed() || !game.board.pieceEnabled[Index])
+    // The release rebuilds the grid where a stepping key may act: never
+    // under a drag, whose blocks stand between cells.
+    if (gate().answer(BoardInput::Step) != Verdict::Take)
         return;
     game.keyUp();
     placeBlocks();
@@ -493,11 +474,9 @@ void frmVipa1::cmdUusi_Click()
 
 bool frmVipa1::mayStartNewGame()
 {
-    if (exitGlideRunning())
-        return false;  // the reset after the win would undo it
     // The new game is the player's: a demonstration gliding over the board
     // ends, and gives back the game it held aside, to be asked about.
-    if (demoRunning())
+    if (boardFacts().has(Fact::Demo))
         Frame1_Click();
     return mayReplaceGame();
 }
@@ -506,25 +485,19 @@ bool frmVipa1::mayStartNewGame()
 
 void frmVipa1::replaceGame(const NewGame& next)
 {
-    endWhatIsUnderWay();
+    // Whatever moves blocks ends, moving none further: the solution, a
+    // hinted drag and a drag under way (dropped, its blocks back on their
+    // cells), and any glide.
+    hints().stop();
+    endDragUnderWay();
+    animator().stop();
     // The counters first: a history the board cannot hold is stepped back
     // as it goes on the board, and the move counter follows that.
     lblSkpl->setText(next.moves);
     lblAsek->setText(next.seconds);
 
-    game.setHome(next.start);
-    if (next.history.empty()) {
-        // The start alone, as entry 0.
-        game.hist.moveCount = 0;
-        game.alku();
-    } else {
-        const std::size_t n = std::min(next.history.size(), game.hist.entries.size());
-        std::copy_n(next.history.begin(), n, game.hist.entries.begin());
-        game.hist.moveCount = std::int16_t(n - 1);
-        game.hist.historyPos = std::int16_t(next.shown < 0 ? n - 1 : std::min(std::size_t(next.shown), n - 1));
-        game.purku();
-        game.tila();
-    }
+    game.restore(next.start, next.history, next.shown);
+    game.tila();
     game.startTime = next.startTime;
     game.baseTime = next.baseTime;
     game.pauseTime = next.pauseTime;
@@ -538,31 +511,8 @@ void frmVipa1::replaceGame(const NewGame& next)
         cmdUusi->show();
     if (game.startTime != 0.0f && game.pauseTime > 0.0f)
         showPausePanel();
-    hints_->gameReplaced(next.helped);
+    hints().gameReplaced(next.helped);
     placeBlocks();
-}
-
-void frmVipa1::endWhatIsUnderWay()
-{
-    hints_->stop();
-    endDragUnderWay();
-    animator_->stop();
-}
-
-void frmVipa1::endDragUnderWay()
-{
-    demoPressSwallowed_ = false;
-    if (keys_)
-        keys_->drop();  // a block held by keys goes back, its frame too
-    if (game.dragging() && !moves_->playing())
-        moves_->cancel();
-}
-
-void frmVipa1::settleForBox()
-{
-    if (hints_)
-        hints_->settle();
-    endDragUnderWay();
 }
 
 std::vector<board::PositionCode> frmVipa1::recordedMoves() const
@@ -584,7 +534,7 @@ NewGame frmVipa1::gameAsItStands()
             .uusiShown = !cmdUusi->isHidden(),
             .moves = lblSkpl->text(),
             .seconds = lblAsek->text(),
-            .helped = hints_->helped()};
+            .helped = hints().helped()};
 }
 
 // ---- Help and closing --------------------------------------------------------
@@ -619,7 +569,7 @@ void frmVipa1::clockStarted()
 {
     Timer1->start();
     cmdTauko->show();
-    lblOhje->hide();
+    rooms_.note->hide();
 }
 
 void frmVipa1::pauseButtonHidden()

@@ -15,14 +15,14 @@
 //   frmvipa1_names.cpp    the name list
 //   frmvipa1_saved.cpp    saved games and closing
 //   frmvipa1_results.cpp  win scoring, Top Ten, own results
-//   frmvipa1_hints.cpp    the Help menu's hints, and what the rooms ask of the window
-//   frmvipa1_keys.cpp     what the keyboard play asks of the window
+//   frmvipa1_rooms.cpp    the rooms beside the form: what they ask of the window
 //   frmvipa1_puzzles.cpp  the puzzles: the chooser, and a chosen puzzle on the board
 //
-// Beside the form, in rooms of their own: the block animator with Timer4,
-// the move player, the hints, the message boxes, the keyboard play, the
-// names for assistive technology, the puzzle on the board and the puzzle
-// chooser.
+// Beside the form, in rooms of their own: the gate that decides what may
+// happen on the board, the instruction label's owner, the block animator
+// with Timer4, the move player, the hints, the message boxes, the keyboard
+// play, the names for assistive technology, the puzzle on the board and the
+// puzzle chooser.
 
 #include <QAction>
 #include <QGroupBox>
@@ -43,11 +43,13 @@
 #include "board/layout.h"
 #include "records/savedgame.h"
 #include "shell/accessiblenames.h"
+#include "shell/platform/platform.h"
 #include "shell/play/blockanimator.h"
+#include "shell/play/boardgate.h"
 #include "shell/play/hintcontroller.h"
+#include "shell/play/instructionnote.h"
 #include "shell/play/keyboardplay.h"
 #include "shell/play/moveplayer.h"
-#include "shell/platform/platform.h"
 #include "shell/puzzles/puzzlegame.h"
 #include "shell/windowboxes.h"
 
@@ -89,10 +91,36 @@ struct NewGame {
     bool helped = false;
 };
 
+// The demonstration plays on the design's start.  What was on the board
+// when it began is kept aside meanwhile, its clock held as in a pause, and
+// comes back exactly when the demonstration ends or is stopped.
+struct GameAside {
+    NewGame game;
+    float elapsed = 0;        // the game's time when it was put aside
+    bool inProgress = false;  // moves made or the clock started
+};
+
+// demoStep while the won game's big block glides out: the reset after the
+// win comes next.
+inline constexpr std::int16_t kAfterWinStep = 18;
+
+// The rooms beside the form, made by buildRooms.
+struct FormRooms {
+    std::unique_ptr<BoardGate> gate;
+    std::unique_ptr<InstructionNote> note;
+    std::unique_ptr<BlockAnimator> animator;
+    std::unique_ptr<MovePlayer> moves;
+    std::unique_ptr<HintController> hints;
+    std::unique_ptr<KeyboardPlay> keys;
+    std::unique_ptr<AccessibleNames> names;
+    std::unique_ptr<PuzzleGame> puzzle;
+    PuzzleChooser* chooser = nullptr;  // a child window, made when first wanted
+};
+
 class frmVipa1 : public QMainWindow,
                  public board::GameHost,
+                 private GateHost,
                  private MoveHost,
-                 private HintHost,
                  private KeyboardHost {
     Q_OBJECT
 public:
@@ -150,20 +178,22 @@ public:
     QImage icon;
 
     // ---- Beside the form ----------------------------------------------------
+    // What may happen on the board now, and every command's way in (boardgate.h).
+    BoardGate& gate() { return *rooms_.gate; }
     // The glides, with Timer4 (blockanimator.h).
-    BlockAnimator& animator() { return *animator_; }
+    BlockAnimator& animator() { return *rooms_.animator; }
     // Drags played as the player's own (moveplayer.h).
-    MovePlayer& movePlayer() { return *moves_; }
+    MovePlayer& movePlayer() { return *rooms_.moves; }
     // Vihje and Ratkaise (hintcontroller.h).
-    HintController& hints() { return *hints_; }
+    HintController& hints() { return *rooms_.hints; }
     // Playing by keys (keyboardplay.h).
-    KeyboardPlay& keyboard() { return *keys_; }
+    KeyboardPlay& keyboard() { return *rooms_.keys; }
     // Names for assistive technology (accessiblenames.h).
-    AccessibleNames& names() { return *names_; }
+    AccessibleNames& names() { return *rooms_.names; }
     // Which puzzle is on the board: its start, title, win and record (puzzlegame.h).
-    PuzzleGame& puzzle() { return *puzzle_; }
+    PuzzleGame& puzzle() { return *rooms_.puzzle; }
     // The puzzle chooser, made at its first showing (none before).
-    PuzzleChooser* puzzleChooser() { return chooser_; }
+    PuzzleChooser* puzzleChooser() { return rooms_.chooser; }
     // The help window, made at its first showing.
     std::unique_ptr<HelpWindow> helpWindow;
 
@@ -236,10 +266,6 @@ public:
     void mnuTT_Click();
     void mnuOT_Click();
 
-    // ---- Puzzles (frmvipa1_puzzles.cpp) ----------------------------------------
-    // "Tehtävät…": the chooser, the puzzle on the board selected.
-    void mnuTehtavat_Click();
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -250,8 +276,11 @@ private:
     WindowBoxes boxes_;
     Platform platform;
 
+    FormRooms rooms_;
+
     void buildControls();
     void buildRooms();
+    // The menus, every command through the gate.
     void buildMenus();
     void connectHandlers();
 
@@ -261,30 +290,8 @@ private:
     void splashUnloaded();
 
     // ---- Blocks and games ------------------------------------------------------
-    // The grab of a press on block `index` with `button`, at (x, y) in its
-    // own pixels: the clock starts at a game's first, the waiting notes go.
-    void grab(int index, int button, float x, float y);
-    // Whether the blocks take mouse and key input now.
-    bool blockInputAllowed() const;
     // Puts every block widget where the model has it, enabled as the model says.
     void placeBlocks();
-    // Ends whatever moves blocks, moving none further: the solution, a
-    // hinted drag and a drag under way (dropped, as Game::cancelDrag drops
-    // it, its blocks back on their cells), and any glide.
-    void endWhatIsUnderWay();
-    // The one way a player's drag under way ends other than by its own
-    // release, which will not come: a box takes it, the board is reset
-    // under it, the window loses its activation, or a press comes with no
-    // other button held.  The drag is dropped as Game::cancelDrag drops it,
-    // every block back on its recorded cell and no move counted, and a
-    // press that was swallowed waits for its release no more.  A drag the
-    // hints play is the hints' own and is left to them.  A block held by
-    // keys is put back the same way, and its frame goes.
-    void endDragUnderWay();
-    // Before a box: a hinted drag under way is played to its end and the
-    // solution stops, so that the box and its answer meet the game as it
-    // stays; then a drag under way is dropped.
-    void settleForBox();
     // The moves recorded so far: history entries 0..moveCount.
     std::vector<board::PositionCode> recordedMoves() const;
     // The game on the board as replaceGame would put it back.
@@ -300,21 +307,11 @@ private:
     void armClockTick();
     // The pause text on the panel, shown, panelMode 1.
     void showPausePanel();
-    // After the panel during a game: the arrow keys go to the block that had
-    // the keyboard focus last (-1 for none yet).
-    void focusBlockAgain();
-    int focusedBlock_ = -1;
     // OK on the pause, or on a list opened over it: the clock goes on from
     // the time frozen at the pause.
     void resumeFromPause();
 
     // ---- Demonstration -------------------------------------------------------
-    // The demonstration is running: its frame is shown, a step is pending or
-    // one of its glides is under way (the win's glide does not count).
-    bool demoRunning() const;
-    // The won game's big block gliding out through the gate: the commands
-    // that would start or load another game wait until the result is up.
-    bool exitGlideRunning() const;
     // Stops the demonstration for good from outside (keys in the name and
     // password boxes, the name list, change player, the Top Ten): a running
     // one ends as a click on its frame ends it, a pending start is cancelled.
@@ -322,20 +319,6 @@ private:
     // The win: the big block glides out through the gate, then the after-win
     // reset (step 18) runs.
     void startExitGlide();
-    // A press on a block: cancels a pending automatic start, and while the
-    // demonstration runs stops it (true: the press grabs nothing).
-    bool demoTakesPress();
-    // The press that stopped the demonstration, or that came while a hinted
-    // drag had the blocks, drags nothing until released.
-    bool demoPressSwallowed_ = false;
-    // The demonstration plays on the design's start.  What was on the board
-    // when it began is kept here meanwhile, its clock held as in a pause,
-    // and comes back exactly when the demonstration ends or is stopped.
-    struct GameAside {
-        NewGame game;
-        float elapsed = 0;        // the game's time when it was put aside
-        bool inProgress = false;  // moves made or the clock started
-    };
     std::optional<GameAside> gameAside_;
     // Puts the game aside and the design's start on the board, with no moves
     // and no clock; the counters go on showing the game put aside.
@@ -347,9 +330,6 @@ private:
     void endDemoOverGame();
 
     // ---- Login -------------------------------------------------------------------
-    // A character the data files cannot hold was kept out of a box: the
-    // instruction label says so.
-    void characterRefused();
     // Hands the boxes' keys to the handlers above, lets Ctrl+V reach "Vaihda
     // pelaajaa" from inside the boxes, and keeps pasted text storable.
     void connectLogin();
@@ -379,25 +359,15 @@ private:
     std::vector<board::PositionCode> movesUnderList_;
 
     // ---- Results -------------------------------------------------------------------
-    // Appends the won game's result to the results file; the message of a
-    // failure, or an empty text.
-    QString recordResult(int moves, float saveTime);
     // What the player is told about the won game once its result is up (a
     // result that could not be recorded, a helped win); empty for nothing.
     QString winNotice_;
     // Shows the notice, after the reset that follows the exit glide.
     void showWinNotice();
 
-    // ---- Hints (frmvipa1_hints.cpp) ------------------------------------------------
-    // Vihje and Ratkaise in the Help menu; every command finds the game settled.
-    void buildHintMenu();
-
     // ---- Puzzles (frmvipa1_puzzles.cpp) --------------------------------------------
-    void buildPuzzleMenu();
     // The chooser comes up with `selected` selected.
     void openPuzzleChooser(const PuzzleChoice& selected);
-    // Puts the chooser away, when there is one.
-    void hidePuzzleChooser();
     // The chosen puzzle replaces the game on the board, after the question
     // about unsaved moves.
     void playPuzzle(const PuzzleChoice& choice);
@@ -411,29 +381,27 @@ private:
     void commitFailed(const std::string& messageUtf8) override;
     void helpRequested() override;
 
-    // ---- MoveHost and HintHost -----------------------------------------------------
-    bool grabBlock(int piece, int button, float x, float y) override;
+    // ---- GateHost (frmvipa1_rooms.cpp) ---------------------------------------------
+    BoardFacts boardFacts() override;
+    // The one way a player's drag under way ends other than by its own
+    // release, which will not come: a box or a command takes it, the board
+    // is reset under it, the window loses its activation, or a press comes
+    // with no other button held.  The drag is dropped as Game::cancelDrag
+    // drops it, every block back on its recorded cell and no move counted,
+    // and a press that was swallowed waits for its release no more.  A drag
+    // the hints play is the hints' own and is left to them.  A block held
+    // by keys is put back the same way, and its frame goes.
+    void endDragUnderWay() override;
+    void settleHints() override;
+    void grabMeetsDemo(bool running) override;
+
+    // ---- MoveHost and KeyboardHost (frmvipa1_rooms.cpp) ------------------------------
+    // The grab of a press on block `piece` with `button`, at (x, y) in its
+    // own pixels: the clock starts at a game's first, the waiting notes go.
+    void grab(int piece, int button, float x, float y) override;
     void blocksMoved() override;
-    bool mayDragNow() override;
-    void showNote(const QString& text) override;
-    void hideNote(const QString& text) override;
-    void tell(const QString& text) override;
-
-    // ---- KeyboardHost (frmvipa1_keys.cpp) ------------------------------------------
-    bool pressReachesBlocks() override;
-    bool pressWouldGrab() override;
-    void ownGrab() override;
     void helpWanted() override;
-    bool noteFree() override;
-    bool noteShown(const QString& text) override;
-
-    std::unique_ptr<BlockAnimator> animator_;
-    std::unique_ptr<MovePlayer> moves_;
-    std::unique_ptr<HintController> hints_;
-    std::unique_ptr<KeyboardPlay> keys_;
-    std::unique_ptr<AccessibleNames> names_;
-    std::unique_ptr<PuzzleGame> puzzle_;
-    PuzzleChooser* chooser_ = nullptr;   // a child window, made when first wanted
+    bool loginWaits() override;
 };
 
 }  // namespace shell

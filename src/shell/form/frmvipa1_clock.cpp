@@ -102,14 +102,14 @@ void frmVipa1::cmdOK_Click()
     case 1:
         resumeFromPause();
         Tulos->hide();
-        focusBlockAgain();
+        keyboard().focusBlockAgain();
         break;
     case 2:
-        if (puzzle_->onPuzzle()) {
+        if (puzzle().onPuzzle()) {
             // A puzzle's win: on to the next puzzle, the board ready behind.
             Tulos->hide();
             panelMode = 0;
-            openPuzzleChooser(puzzle_->next());
+            openPuzzleChooser(puzzle().next());
         } else {
             mnuOT_Click();  // the player's own results, panel mode 3
         }
@@ -121,7 +121,7 @@ void frmVipa1::cmdOK_Click()
             resumeFromPause();
         Tulos->hide();
         panelMode = 0;
-        focusBlockAgain();
+        keyboard().focusBlockAgain();
         break;
     default:
         break;
@@ -139,13 +139,5 @@ void frmVipa1::resumeFromPause()
     }
 }
 
-void frmVipa1::focusBlockAgain()
-{
-    // Otherwise the focus would pass on to a button, UUSI perhaps, where the
-    // space bar meant for the board would wipe the game.
-    const bool inGame = game.startTime != 0.0f || game.hist.moveCount > 0;
-    if (inGame && focusedBlock_ >= 0 && Pala[focusedBlock_]->isEnabled())
-        Pala[focusedBlock_]->setFocus();
-}
 
 }  // namespace shell

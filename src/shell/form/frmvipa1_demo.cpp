@@ -15,7 +15,6 @@ namespace {
 constexpr int kWaitBeforeDemo = 15000;  // ms at the name prompt before it starts
 constexpr int kTickOfDemoFromMenu = 20;
 constexpr int kTickOfExitGlide = 10;
-constexpr std::int16_t kAfterWinStep = 18;
 
 // The step timer after a step: on with the given interval, or off with the
 // interval left set for a later step.  A new interval restarts the count.
@@ -143,7 +142,7 @@ void frmVipa1::Timer3_Timer()
         demoStep = 0;
         Timer3->setInterval(kWaitBeforeDemo);
         Frame1->hide();
-        animator_->Timer4->setInterval(kTickOfExitGlide);
+        animator().Timer4->setInterval(kTickOfExitGlide);
         if (unparkGame()) {
             // A game came back: the demonstration does not start again by
             // itself over it, and the player goes on where the game stood.
@@ -158,8 +157,7 @@ void frmVipa1::Timer3_Timer()
         Timer3->stop();
         panelMode = 2;
         replaceGame({.start = game.home()});
-        lblOhje->setText(tr("Voit aloittaa"));
-        lblOhje->show();
+        rooms_.note->show(InstructionNote::Owner::Ready, tr("Voit aloittaa"));
         break;
     default:
         break;
@@ -171,16 +169,12 @@ void frmVipa1::Timer3_Timer()
 
 void frmVipa1::mnuSA_Click()
 {
-    // The win's glide is short and ends in the reset that shows the result:
-    // it is not cut off for the demonstration.
-    if (exitGlideRunning())
-        return;
     panelMode = 0;
     demoStep = 0;
     Timer3->start();
     Timer3_Timer();
-    animator_->stop();
-    animator_->Timer4->setInterval(kTickOfDemoFromMenu);
+    animator().stop();
+    animator().Timer4->setInterval(kTickOfDemoFromMenu);
 }
 
 void frmVipa1::Frame1_Click()
@@ -189,7 +183,7 @@ void frmVipa1::Frame1_Click()
         pointer->hide();
     Frame1->hide();
     Timer3->stop();
-    animator_->stop();
+    animator().stop();
     unparkGame();
     demoStep = 0;
     Timer3->setInterval(kWaitBeforeDemo);
@@ -215,7 +209,7 @@ void frmVipa1::parkGame()
 
     // The demonstration's board: the design's start, no moves, no clock.
     // The counters keep showing the game put aside, whose help mark holds.
-    replaceGame({.moves = lblSkpl->text(), .seconds = lblAsek->text(), .helped = hints_->helped()});
+    replaceGame({.moves = lblSkpl->text(), .seconds = lblAsek->text(), .helped = hints().helped()});
 }
 
 bool frmVipa1::unparkGame()
@@ -237,44 +231,22 @@ void frmVipa1::endDemoOverGame()
         demoOutsideStop();
 }
 
-bool frmVipa1::demoRunning() const
-{
-    const bool demoGlide = animator_->running() && demoStep != kAfterWinStep && !moves_->playing();
-    return !Frame1->isHidden() || demoGlide || (demoStep >= 1 && demoStep <= 17);
-}
-
 void frmVipa1::demoOutsideStop()
 {
-    if (demoRunning())
+    if (boardFacts().has(Fact::Demo))
         Frame1_Click();
     else
         Timer3->stop();  // a pending start, nothing on the board yet
-}
-
-bool frmVipa1::exitGlideRunning() const
-{
-    return animator_->running() && demoStep == kAfterWinStep;
 }
 
 void frmVipa1::startExitGlide()
 {
     // Nothing may grab a block while it leaves.
     game.board.boardEnabled = false;
-    animator_->Timer4->setInterval(kTickOfExitGlide);
+    animator().Timer4->setInterval(kTickOfExitGlide);
     demoStep = kAfterWinStep;
     startGlide(*this, "9", 0, 1, 120);
     placeBlocks();
-}
-
-bool frmVipa1::demoTakesPress()
-{
-    // The automatic demonstration never starts over a game.
-    if (Timer3->isActive() && demoStep == 0 && Frame1->isHidden())
-        Timer3->stop();
-    if (!demoRunning())
-        return false;
-    Frame1_Click();
-    return true;
 }
 
 }  // namespace shell

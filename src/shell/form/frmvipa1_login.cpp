@@ -6,8 +6,9 @@
 #include <functional>
 
 #include "records/codec.h"
-#include "shell/panels/messagepanel.h"
 #include "shell/keycodes.h"
+#include "shell/panels/messagepanel.h"
+#include "shell/puzzles/puzzlechooser.h"
 #include "shell/widgets.h"
 
 namespace shell {
@@ -79,6 +80,13 @@ QString takenName(const QString& typed)
     return withoutBlanks(withoutBlanks(typed).left(kMaxName));
 }
 
+// A character the data files cannot hold was kept out of a box: the
+// instruction label says so.
+void tellRefused(InstructionNote& note)
+{
+    note.show(InstructionNote::Owner::Login, frmVipa1::tr("Merkki ei käy"));
+}
+
 }  // namespace
 
 void frmVipa1::connectLogin()
@@ -89,18 +97,13 @@ void frmVipa1::connectLogin()
     // call, past any filter there: its keys are taken at the combo box.
     new KeyPressHook(cboNimi, [this](int& k) { cboNimi_KeyPress(k); }, mnuVP);
     new KeyPressHook(txtNimi, [this](int& k) { txtNimi_KeyPress(k); }, mnuVP);
-    cboNimi->setValidator(new StorableText(0, [this] { characterRefused(); }, cboNimi));
-    txtNimi->setValidator(new StorableText(kMaxPassword, [this] { characterRefused(); }, txtNimi));
+    InstructionNote& note = *rooms_.note;
+    cboNimi->setValidator(new StorableText(0, [&note] { tellRefused(note); }, cboNimi));
+    txtNimi->setValidator(new StorableText(kMaxPassword, [&note] { tellRefused(note); }, txtNimi));
     // The name typed is the name taken: no completing it to a longer known
     // name ("Ann" must not become "Anna").
     cboNimi->setCompleter(nullptr);
     connect(cboNimi, &QComboBox::activated, this, [this](int) { cboNimi_Click(); });
-}
-
-void frmVipa1::characterRefused()
-{
-    lblOhje->setText(tr("Merkki ei käy"));
-    lblOhje->show();
 }
 
 void frmVipa1::cboNimi_KeyPress(int& keyAscii)
@@ -109,7 +112,7 @@ void frmVipa1::cboNimi_KeyPress(int& keyAscii)
     if (keyAscii != keys::kEnter) {
         if (unstorable(keyAscii)) {
             keyAscii = 0;
-            characterRefused();
+            tellRefused(*rooms_.note);
         }
         return;
     }
@@ -138,8 +141,7 @@ void frmVipa1::cboNimi_Click()
 
 void frmVipa1::ssna()
 {
-    lblOhje->setText(tr("Salasana"));
-    lblOhje->show();
+    rooms_.note->show(InstructionNote::Owner::Login, tr("Salasana"));
     txtNimi->clear();
     txtNimi->show();
     txtNimi->setFocus();
@@ -151,14 +153,14 @@ void frmVipa1::txtNimi_KeyPress(int& keyAscii)
     const QString typed = txtNimi->text();
     if (typed.size() >= kMaxPassword && keyAscii != keys::kEnter) {
         // Backspace too: six characters stand until Enter.
-        lblOhje->setText(tr("max 6 merkkiä"));
+        rooms_.note->say(InstructionNote::Owner::Login, tr("max 6 merkkiä"));
         keyAscii = 0;
         return;
     }
     if (keyAscii != keys::kEnter) {
         if (unstorable(keyAscii)) {
             keyAscii = 0;
-            characterRefused();
+            tellRefused(*rooms_.note);
         }
         return;
     }
@@ -170,15 +172,17 @@ void frmVipa1::txtNimi_KeyPress(int& keyAscii)
     module.password = records::toCp1252(typed);
     txtNimi->clear();
     txtNimi->hide();
-    lblOhje->setText(tr("Voit aloittaa"));
+    rooms_.note->say(InstructionNote::Owner::Ready, tr("Voit aloittaa"));
     game.board.pieceEnabled.fill(true);
     placeBlocks();
+    // A chooser opened before the login shows no one's bests: it goes, as
+    // at a change of player, and comes back with this player's.
+    if (rooms_.chooser)
+        rooms_.chooser->hide();
 }
 
 void frmVipa1::mnuVP_Click()
 {
-    if (exitGlideRunning())
-        return;  // the reset after the win would undo it
     demoOutsideStop();
     Frame1->hide();
     if (!mayReplaceGame())
@@ -189,13 +193,13 @@ void frmVipa1::mnuVP_Click()
     // The saved games listed, and the bests in the puzzle chooser, are the
     // previous player's.
     List1->hide();
-    hidePuzzleChooser();
+    if (rooms_.chooser)
+        rooms_.chooser->hide();
 
     // A password prompt left open would lie over the middle of the name
     // box; the next name brings it back, emptied.
     txtNimi->hide();
-    lblOhje->setText(tr(" Syötä nimesi "));
-    lblOhje->show();
+    rooms_.note->show(InstructionNote::Owner::Login, tr(" Syötä nimesi "));
     cboNimi->show();
     cboNimi->lineEdit()->selectAll();
     cboNimi->setFocus();

@@ -9,38 +9,23 @@
 
 namespace shell {
 
-void frmVipa1::buildPuzzleMenu()
-{
-    mnuTehtavat = mnuShow->addAction(tr("Tehtävät…"));
-    mnuTehtavat->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    connect(mnuTehtavat, &QAction::triggered, this, &frmVipa1::mnuTehtavat_Click);
-}
-
-void frmVipa1::mnuTehtavat_Click()
-{
-    openPuzzleChooser(puzzle_->current());
-}
-
 void frmVipa1::openPuzzleChooser(const PuzzleChoice& selected)
 {
-    if (!chooser_) {
-        chooser_ = new PuzzleChooser(*puzzle_, LayoutPictures(boardFrame, faces), this);
-        connect(chooser_, &PuzzleChooser::chosen, this, &frmVipa1::playPuzzle);
+    if (!rooms_.chooser) {
+        rooms_.chooser = new PuzzleChooser(puzzle(), LayoutPictures(boardFrame, faces), this);
+        // Pelaa and "Arvo tehtävä" are commands: they replace the game.
+        connect(rooms_.chooser, &PuzzleChooser::chosen, this, [this](const PuzzleChoice& choice) {
+            gate().run(CommandKind::Replacing, [&] { playPuzzle(choice); });
+        });
     }
-    chooser_->showFor(platform.dataDir, playerName, selected);
-}
-
-void frmVipa1::hidePuzzleChooser()
-{
-    if (chooser_)
-        chooser_->hide();
+    rooms_.chooser->showFor(platform.dataDir, playerName, selected);
 }
 
 void frmVipa1::playPuzzle(const PuzzleChoice& choice)
 {
     if (!mayStartNewGame())
         return;
-    const std::optional<board::Layout> start = puzzle_->choose(choice);
+    const std::optional<board::Layout> start = puzzle().choose(choice);
     if (!start)
         return;
     replaceGame({.start = *start});
@@ -57,7 +42,7 @@ void frmVipa1::playPuzzle(const PuzzleChoice& choice)
             panelMode = 0;
         }
     }
-    hidePuzzleChooser();
+    rooms_.chooser->hide();
     activateWindow();
     if (cboNimi->isHidden() && txtNimi->isHidden())
         Pala[0]->setFocus();

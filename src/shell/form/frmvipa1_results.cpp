@@ -55,12 +55,14 @@ void frmVipa1::points()
     // file that takes no record is told once the result is up.  A game won
     // with hints or the solution is not recorded, and that is told instead.
     // A puzzle's win goes to the puzzle results, never into Tulos.dat.
-    if (hints_->helped())
+    if (hints().helped())
         winNotice_ = tr("Peli ratkaistiin vihjeiden avulla, joten tulosta ei tallenneta.");
-    else if (puzzle_->onPuzzle())
-        winNotice_ = puzzle_->recordWin(platform.dataDir, playerName, moves, saveTime, platform.clock.now());
+    else if (puzzle().onPuzzle())
+        winNotice_ = puzzle().recordWin(platform.dataDir, playerName, moves, saveTime, platform.clock.now());
     else
-        winNotice_ = recordResult(moves, saveTime);
+        winNotice_ = records::appendResult(
+            platform.dataDir,
+            records::makeResult(playerName, moves, saveTime, records::toOleDate(platform.clock.now())));
 
     Timer1->stop();
     module.saveTime = saveTime;
@@ -71,17 +73,10 @@ void frmVipa1::points()
     // The points stay in pauseTime until the reset after the glide.
     game.pauseTime = float(score.points);
     // The time the points come from: the record holds at most 6553.5 s.
-    if (puzzle_->onPuzzle())
-        puzzle_->drawWin(*Tulos, playerName, moves, saveTime);
+    if (puzzle().onPuzzle())
+        puzzle().drawWin(*Tulos, playerName, moves, saveTime);
     else
         drawWinPanel(*Tulos, playerName, moves, score.seconds, score.points);
-}
-
-QString frmVipa1::recordResult(int moves, float saveTime)
-{
-    const records::ResultRecord result =
-        records::makeResult(playerName, moves, saveTime, records::toOleDate(platform.clock.now()));
-    return records::appendResult(platform.dataDir, result);
 }
 
 void frmVipa1::showWinNotice()
@@ -92,8 +87,6 @@ void frmVipa1::showWinNotice()
 
 void frmVipa1::mnuTT_Click()
 {
-    if (exitGlideRunning())
-        return;  // the reset after the win would undo it
     demoOutsideStop();
     Frame1->hide();
     const records::TopTen list = records::topTen(platform.dataDir);
@@ -157,8 +150,6 @@ void frmVipa1::mnuTT_Click()
 
 void frmVipa1::mnuOT_Click()
 {
-    if (exitGlideRunning())
-        return;  // the reset after the win would undo it
     // Reading, listing and pruning happen together: a player with more than
     // ten results loses the lowest one, and a failed pruning leaves the file
     // as it was.

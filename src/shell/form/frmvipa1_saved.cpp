@@ -78,14 +78,15 @@ void frmVipa1::connectSavedList()
     auto* keys = new SavedListKeys(List1, this);
     // By the mouse: a click on any entry, the current one too.  The press
     // before it makes the entry current, which chooses nothing yet.
+    // Choosing replaces the game: a command.
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         List1->setCurrentItem(item);
-        List1_Click();
+        gate().run(CommandKind::Replacing, [this] { List1_Click(); });
     });
     // By the keyboard: moving the selection to an entry.
     connect(List1, &QListWidget::currentRowChanged, this, [this, keys](int row) {
         if (row >= 0 && keys->handlingKey)
-            List1_Click();
+            gate().run(CommandKind::Replacing, [this] { List1_Click(); });
     });
 }
 
@@ -112,8 +113,7 @@ void frmVipa1::mnuSave_Click()
     if (Tall()) {
         game.savedFlag = 1;
         // Told on the instruction label, which the next grab hides.
-        lblOhje->setText(tr("Peli tallennettu"));
-        lblOhje->show();
+        rooms_.note->show(InstructionNote::Owner::Saved, tr("Peli tallennettu"));
     }
 }
 
@@ -147,10 +147,10 @@ bool frmVipa1::movesToKeep() const
 
 bool frmVipa1::mayReplaceGame()
 {
+    // The question is about the game as it stays: the command that asks
+    // has settled the board first (a hinted drag under way may be the one
+    // that wins).
     endDemoOverGame();
-    // The question is about the game as it stays: a hinted drag under way
-    // ends first (it may be the one that wins), and the solution stops.
-    hints_->settle();
     if (!movesToKeep())
         return true;
     const float elapsed = game.pauseTime != 0.0f ? game.pauseTime : game.elapsedAt(now());
@@ -195,8 +195,6 @@ QString frmVipa1::fillSavedList()
 
 void frmVipa1::mnuAvaa_Click()
 {
-    if (exitGlideRunning())
-        return;  // the reset after the win would undo it
     // Asked before the list is filled: a save now cannot move the games
     // under the list.
     if (!mayReplaceGame())
@@ -215,8 +213,6 @@ void frmVipa1::mnuAvaa_Click()
 
 void frmVipa1::List1_Click()
 {
-    if (exitGlideRunning())
-        return;  // the reset after the win would undo it
     const QListWidgetItem* item = List1->currentItem();
     if (!item)
         return;
@@ -261,7 +257,7 @@ void frmVipa1::jatko()
     // game is no pause of this one.
     demoOutsideStop();
     // The first position tells the puzzle that was saved.
-    replaceGame({.start = puzzle_->continued(c.entries.front()),
+    replaceGame({.start = puzzle().continued(c.entries.front()),
                  .history = c.entries,
                  .startTime = now() - c.savedTime + 2.0f,
                  .baseTime = c.baseTime,

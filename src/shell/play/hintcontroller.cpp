@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include "board/layout.h"
+#include "shell/platform/dialogs.h"
+#include "shell/play/instructionnote.h"
 #include "shell/play/moveplayer.h"
 
 namespace shell {
@@ -47,8 +49,9 @@ private:
     QWidget* board_;
 };
 
-HintController::HintController(board::Game& game, MovePlayer& moves, HintHost& host, QWidget* board, QObject* parent)
-    : QObject(parent), game_(game), moves_(moves), host_(host), pause_(new QTimer(this)),
+HintController::HintController(board::Game& game, MovePlayer& moves, BoardGate& gate, InstructionNote& note,
+                               Dialogs& boxes, QWidget* board, QObject* parent)
+    : QObject(parent), game_(game), moves_(moves), gate_(gate), note_(note), boxes_(boxes), pause_(new QTimer(this)),
       watcher_(new Watcher(this, board))
 {
     pause_->setSingleShot(true);
@@ -61,25 +64,20 @@ HintController::~HintController()
     qApp->removeEventFilter(watcher_);
 }
 
-bool HintController::allowed()
-{
-    return !moves_.playing() && host_.mayDragNow();
-}
-
 void HintController::hint()
 {
-    if (allowed())
-        playNext();
+    if (gate_.answer(BoardInput::Hint) == Verdict::Take)
+        playNext(BoardInput::Hint);
 }
 
 void HintController::solve()
 {
-    if (!allowed())
+    if (gate_.answer(BoardInput::Solve) != Verdict::Take)
         return;
     solving_ = true;
     stopAsked_ = false;
     qApp->installEventFilter(watcher_);
-    playNext();
+    playNext(BoardInput::Solve);
 }
 
 bool HintController::pausing() const
@@ -90,8 +88,8 @@ bool HintController::pausing() const
 void HintController::pauseEnded()
 {
     pause_->stop();
-    if (solving_ && !stopAsked_ && allowed())
-        playNext();
+    if (solving_ && !stopAsked_ && gate_.answer(BoardInput::Solve) == Verdict::Take)
+        playNext(BoardInput::Solve);
     else
         stopSolving();
 }
@@ -103,28 +101,27 @@ void HintController::stopSolving()
     qApp->removeEventFilter(watcher_);
 }
 
-void HintController::playNext()
+void HintController::playNext(BoardInput input)
 {
     const board::Solver::Hint next = solver_.hint(board::layoutOf(game_.board));
     if (next.drags == board::Solver::kNoWin) {
         stopSolving();
-        host_.tell(tr(kNoWin));
+        boxes_.ok(tr(kNoWin));
         return;
     }
     helped_ = true;
     dragsLeft_ = next.drags - 1;
-    moves_.play(next.next, [this](bool committed) { dragEnded(committed); });
+    moves_.play(next.next, input, [this](board::Release released) { dragEnded(released); });
 }
 
-void HintController::dragEnded(bool committed)
+void HintController::dragEnded(board::Release released)
 {
-    if (!game_.board.boardEnabled || !committed) {
+    if (released != board::Release::Move) {
         // Won, or the move could not be recorded (a full history).
         stopSolving();
         return;
     }
-    count_ = dragsLeftText(dragsLeft_);
-    host_.showNote(count_);
+    note_.show(InstructionNote::Owner::Hints, dragsLeftText(dragsLeft_));
     if (solving_ && !stopAsked_)
         pause_->start();
     else
@@ -158,9 +155,7 @@ void HintController::hideCount()
 {
     // Only while the label still tells the count: the login may have put
     // its own text there since.
-    if (!count_.isEmpty())
-        host_.hideNote(count_);
-    count_.clear();
+    note_.hide(InstructionNote::Owner::Hints);
 }
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "board/game.h"
+#include "shell/play/instructionnote.h"
 #include "shell/play/moveplayer.h"
 #include "shell/keycodes.h"
 #include "shell/widgets.h"
@@ -48,10 +49,11 @@ board::DragDirection directionOf(int keyCode)
 
 }  // namespace
 
-KeyboardPlay::KeyboardPlay(board::Game& game, MovePlayer& moves, KeyboardHost& host,
-                           const std::array<BlockWidget*, board::kPieces>& blocks, QWidget* window, QWidget* panel,
-                           QWidget* ok, QObject* parent)
-    : QObject(parent), game_(game), moves_(moves), host_(host), blocks_(blocks), window_(window), panel_(panel), ok_(ok)
+KeyboardPlay::KeyboardPlay(board::Game& game, MovePlayer& moves, BoardGate& gate, InstructionNote& note,
+                           KeyboardHost& host, const std::array<BlockWidget*, board::kPieces>& blocks, QWidget* window,
+                           QWidget* panel, QWidget* ok, QObject* parent)
+    : QObject(parent), game_(game), moves_(moves), gate_(gate), note_(note), host_(host), blocks_(blocks),
+      window_(window), panel_(panel), ok_(ok)
 {
     // Tab is taken by whichever control has the focus, and a mouse press
     // anywhere puts a held block back: it watches the whole program.
@@ -101,7 +103,7 @@ bool KeyboardPlay::keyUp()
 bool KeyboardPlay::choose(int keyCode)
 {
     BlockWidget* block = blocks_[blockOfDigit(keyCode)];
-    if (!host_.pressWouldGrab() || !block->isEnabled())
+    if (gate_.ask(BoardInput::Choose) != Verdict::Take || !block->isEnabled())
         return false;
     keyboardUsed();
     block->setFocus(Qt::ShortcutFocusReason);  // another block held is put back
@@ -111,17 +113,19 @@ bool KeyboardPlay::choose(int keyCode)
 
 bool KeyboardPlay::takeHold(int piece)
 {
-    if (!host_.pressReachesBlocks() || game_.dragging())
-        return false;
-    keyboardUsed();
-    host_.ownGrab();
     // The first grab of a game hides the label; the keys' note stays up
     // while the player learns them.
-    const bool noteUp = host_.noteShown(keysNote());
-    if (moves_.takeHold(piece)) {
+    const bool noteUp = note_.shows(InstructionNote::Owner::Keys);
+    const Verdict verdict = moves_.takeHold(piece, BoardInput::Take);
+    if (verdict == Verdict::Refuse)
+        return false;
+    keyboardUsed();
+    if (verdict == Verdict::Take) {
+        // The player's own grab: the drags left the hints told go.
+        note_.hide(InstructionNote::Owner::Hints);
         held_ = piece;
         if (noteUp)
-            host_.showNote(keysNote());
+            note_.show(InstructionNote::Owner::Keys, keysNote());
         showFrames();
         host_.blocksMoved();
     }
@@ -132,7 +136,7 @@ void KeyboardPlay::putDown()
 {
     forget();
     moves_.putDown();
-    host_.hideNote(keysNote());
+    note_.hide(InstructionNote::Owner::Keys);
 }
 
 void KeyboardPlay::drop()
@@ -141,7 +145,7 @@ void KeyboardPlay::drop()
         return;
     forget();
     moves_.cancel();
-    host_.hideNote(keysNote());
+    note_.hide(InstructionNote::Owner::Keys);
 }
 
 void KeyboardPlay::forget()
@@ -156,6 +160,15 @@ void KeyboardPlay::blocksPlaced()
         forget();
 }
 
+void KeyboardPlay::focusBlockAgain()
+{
+    // Otherwise the focus would pass on to a button, UUSI perhaps, where the
+    // space bar meant for the board would wipe the game.
+    const bool inGame = game_.startTime != 0.0f || game_.hist.moveCount > 0;
+    if (inGame && focusedLast_ >= 0 && blocks_[focusedLast_]->isEnabled())
+        blocks_[focusedLast_]->setFocus();
+}
+
 void KeyboardPlay::keyboardUsed()
 {
     keyboardUsed_ = true;
@@ -164,10 +177,10 @@ void KeyboardPlay::keyboardUsed()
 
 void KeyboardPlay::offerNote()
 {
-    if (noteOffered_ || !host_.noteFree())
+    if (noteOffered_ || host_.loginWaits() || note_.shows(InstructionNote::Owner::Hints))
         return;
     noteOffered_ = true;
-    host_.showNote(keysNote());
+    note_.show(InstructionNote::Owner::Keys, keysNote());
 }
 
 void KeyboardPlay::showFrames()
@@ -205,13 +218,15 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)
         drop();
         if (keyboardUsed_ && blockOf(watched) >= 0) {
             keyboardUsed_ = false;
-            host_.hideNote(keysNote());
+            note_.hide(InstructionNote::Owner::Keys);
             showFrames();
         }
         break;
     case QEvent::FocusIn:
-        if (blockOf(watched) >= 0)
+        if (const int block = blockOf(watched); block >= 0) {
+            focusedLast_ = block;
             showFrames();
+        }
         break;
     case QEvent::FocusOut:
         if (const int block = blockOf(watched); block >= 0) {
@@ -224,8 +239,12 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
         if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && inWindow(watched)) {
-            keyboardUsed();
-            offerNote();
+            // The focus walks on as ever; only a Tab the board would take
+            // now shows the frames and tells the keys.
+            if (gate_.ask(BoardInput::Choose) == Verdict::Take) {
+                keyboardUsed();
+                offerNote();
+            }
         } else if (watched == window_) {
             // Keys that no control of the window took: the digits choose a
             // block, and F1 opens the help wherever the focus is.

@@ -13,13 +13,15 @@
 // instruction label tells what the keys do.
 //
 // It owns the hold and the frames; the game and the move player are the
-// window's, and the window is reached through KeyboardHost.
+// window's, whether a key may act is the gate's, and the window is reached
+// through KeyboardHost.
 
 #include <QObject>
 #include <QString>
 #include <array>
 
 #include "board/board.h"
+#include "shell/play/boardgate.h"
 
 class QWidget;
 
@@ -30,29 +32,17 @@ class Game;
 namespace shell {
 
 class BlockWidget;
+class InstructionNote;
 class MovePlayer;
 
 // What the keyboard play asks of the window around it.
 class KeyboardHost {
 public:
     virtual ~KeyboardHost() = default;
-    // A press on a block would reach it now: no panel or list covers the
-    // board, no mouse drag is under way and the blocks take input.
-    virtual bool pressReachesBlocks() = 0;
-    // ... and would grab it: nor does the demonstration or a glide hold it.
-    virtual bool pressWouldGrab() = 0;
-    // What the player's own press does before it grabs: the note of the
-    // drags left goes.
-    virtual void ownGrab() = 0;
     // The help (F1).
     virtual void helpWanted() = 0;
-    // The instruction label asks for nothing (no name, no password) and
-    // tells nothing the player asked for.
-    virtual bool noteFree() = 0;
-    // The instruction label shows `text`, goes if it still shows `text`, shows it now.
-    virtual void showNote(const QString& text) = 0;
-    virtual void hideNote(const QString& text) = 0;
-    virtual bool noteShown(const QString& text) = 0;
+    // The name box or the password box is up, with its prompt on the label.
+    virtual bool loginWaits() = 0;
     // The blocks have changed: show them.
     virtual void blocksMoved() = 0;
 };
@@ -64,7 +54,7 @@ public:
     // wherever the focus is in it; `panel` and `ok` are the message panel
     // and its OK, which takes the focus when the panel comes up over a
     // board played by keys.
-    KeyboardPlay(board::Game& game, MovePlayer& moves, KeyboardHost& host,
+    KeyboardPlay(board::Game& game, MovePlayer& moves, BoardGate& gate, InstructionNote& note, KeyboardHost& host,
                  const std::array<BlockWidget*, board::kPieces>& blocks, QWidget* window, QWidget* panel, QWidget* ok,
                  QObject* parent = nullptr);
     ~KeyboardPlay() override;
@@ -86,6 +76,9 @@ public:
     // The window has placed the blocks where the game has them: a drag
     // dropped in the game meanwhile is no longer held.
     void blocksPlaced();
+    // After the panel during a game: the keys go to the block that had the
+    // keyboard focus last, if any had.
+    void focusBlockAgain();
 
     // What the instruction label tells a keyboard player.
     static QString keysNote();
@@ -101,7 +94,8 @@ private:
     // The hold ends, its frame goes.
     void forget();
     void keyboardUsed();
-    // The note of the keys, the first time the label is free for it.
+    // The note of the keys, the first time the label is free for it: no
+    // prompt of the login on it, nor the drags left the player asked for.
     void offerNote();
     void showFrames();
     int blockOf(const QObject* watched) const;
@@ -109,12 +103,15 @@ private:
 
     board::Game& game_;
     MovePlayer& moves_;
+    BoardGate& gate_;
+    InstructionNote& note_;
     KeyboardHost& host_;
     std::array<BlockWidget*, board::kPieces> blocks_;
     QWidget* window_;
     QWidget* panel_;
     QWidget* ok_;
     int held_ = -1;
+    int focusedLast_ = -1;
     bool keyboardUsed_ = false;
     bool noteOffered_ = false;
 };

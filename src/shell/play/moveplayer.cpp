@@ -21,22 +21,26 @@ int heading(int direction)
 
 }  // namespace
 
-MovePlayer::MovePlayer(board::Game& game, BlockAnimator& animator, MoveHost& host, QObject* parent)
-    : QObject(parent), game_(game), animator_(animator), host_(host)
+MovePlayer::MovePlayer(board::Game& game, BlockAnimator& animator, BoardGate& gate, MoveHost& host, QObject* parent)
+    : QObject(parent), game_(game), animator_(animator), gate_(gate), host_(host)
 {
 }
 
-bool MovePlayer::takeHold(int piece)
+Verdict MovePlayer::takeHold(int piece, BoardInput input)
 {
     if (game_.dragging() || piece < 0 || piece >= board::kPieces)
-        return false;
+        return Verdict::Refuse;
+    const Verdict verdict = gate_.ask(input);
+    if (verdict != Verdict::Take)
+        return verdict;
     const float x = board::widthUnits(piece) / 2.0f;
     const float y = board::heightUnits(piece) / 2.0f;
     piece_ = piece;
     pressAtX_ = float(game_.board.left[piece]) + x;
     pressAtY_ = float(game_.board.top[piece]) + y;
     pointer_ = {};
-    return host_.grabBlock(piece, kButton, x, y) && game_.dragging();
+    host_.grab(piece, kButton, x, y);
+    return Verdict::Take;
 }
 
 void MovePlayer::pointTo(Pointer at)
@@ -90,15 +94,13 @@ bool MovePlayer::moveOneCell(board::DragDirection direction)
     return true;
 }
 
-bool MovePlayer::putDown()
+board::Release MovePlayer::putDown()
 {
     if (!game_.dragging())
-        return false;
-    const int shownBefore = game_.hist.historyPos;
-    game_.mouseUp(kButton);
+        return board::Release::Nothing;
+    const board::Release released = game_.mouseUp(kButton);
     host_.blocksMoved();
-    const board::History& h = game_.hist;
-    return h.moveCount == shownBefore + 1 && h.historyPos == h.moveCount;
+    return released;
 }
 
 void MovePlayer::cancel()
@@ -110,27 +112,16 @@ void MovePlayer::cancel()
     game_.cancelDrag();
     host_.blocksMoved();
     if (auto done = std::exchange(done_, nullptr))
-        done(false);
+        done(board::Release::Nothing);
 }
 
-bool MovePlayer::atRest() const
-{
-    if (playing_ || game_.dragging())
-        return false;
-    const board::Board& b = game_.board;
-    for (int i = 0; i < board::kPieces; ++i)
-        if (!b.pieceEnabled[i] || b.left[i] != board::kCell * b.pieceCol[i] || b.top[i] != board::kCell * b.pieceRow[i])
-            return false;
-    return true;
-}
-
-void MovePlayer::play(const board::DragMove& move, std::function<void(bool committed)> done)
+void MovePlayer::play(const board::DragMove& move, BoardInput input, std::function<void(board::Release)> done)
 {
     const board::Layout at = board::layoutOf(game_.board);
     done_ = std::move(done);
-    if (!takeHold(move.gesture.piece)) {
+    if (takeHold(move.gesture.piece, input) != Verdict::Take) {
         if (auto d = std::exchange(done_, nullptr))
-            d(false);
+            d(board::Release::Nothing);
         return;
     }
     playing_ = true;
@@ -143,9 +134,9 @@ void MovePlayer::glidesEnded()
     // starts the big block's glide out, at its own pace: the animator has
     // its interval back by now.
     playing_ = false;
-    const bool committed = putDown();
+    const board::Release released = putDown();
     if (auto done = std::exchange(done_, nullptr))
-        done(committed);
+        done(released);
 }
 
 void MovePlayer::finish()
