@@ -323,6 +323,11 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Vipa1</source>
+        <extracomment>The title of every message box: the Finnish keeps the old name, a screen reader elsewhere says the game&apos;s.</extracomment>
+        <translation>Tolvakokeilu</translation>
+    </message>
 </context>
 <context>
     <name>shell::HelpWindow</name>
@@ -356,12 +361,25 @@
     </message>
 </context>
 <context>
+    <name>shell::HistorySteps</name>
+    <message>
+        <source>Peru siirto</source>
+        <translation>Undo Move</translation>
+    </message>
+    <message>
+        <source>Tee siirto uudelleen</source>
+        <translation>Redo Move</translation>
+    </message>
+</context>
+<context>
     <name>shell::KeyboardPlay</name>
     <message>
         <source>Välilyönti: tartu, irrota
-Nuolet: siirrä, Esc: peru</source>
+Nuolet: siirrä
+Esc: pala takaisin</source>
         <translation>Space: grab, let go
-Arrow: move, Esc: undo</translation>
+Arrows: move
+Esc: put it back</translation>
     </message>
 </context>
 <context>

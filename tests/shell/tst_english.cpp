@@ -396,7 +396,7 @@ private slots:
                                             .arg(100),
                                         QCoreApplication::translate("shell::KeyboardPlay",
                                                                     "Välilyönti: tartu, irrota\n"
-                                                                    "Nuolet: siirrä, Esc: peru")}) {
+                                                                    "Nuolet: siirrä\nEsc: pala takaisin")}) {
                 w().lblOhje->setText(text);
                 const QRect g = w().lblOhje->geometry();
                 QVERIFY2(g.left() >= w().Pohja->geometry().right() && client.contains(g),

@@ -394,7 +394,7 @@ private slots:
             type(QStringLiteral("4"));
         }
         QCOMPARE(label(), KeyboardPlay::keysNote());
-        QCOMPARE(label().count(u'\n'), 1);
+        QCOMPARE(label().count(u'\n'), 2);  // grab and let go, move, put back
         const QRect note = w().lblOhje->geometry();
         QVERIFY2(w().centralWidget()->rect().contains(note), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                                               .arg(note.x())

@@ -185,7 +185,8 @@ private slots:
         QCOMPARE(w().List1->count(), 1);
         QCOMPARE(QApplication::focusWidget(), w().List1);
         QVERIFY(w().List1->item(0)->text().endsWith(QStringLiteral("   6   95 s")));
-        QCOMPARE(w().List1->currentItem(), nullptr);  // the focus alone chooses nothing
+        QCOMPARE(w().List1->currentRow(), 0);  // selected, where the keys start; nothing chosen yet
+        QVERIFY(!w().List1->isHidden());
 
         clickEntry(0);
         QVERIFY(w().List1->isHidden());
@@ -251,8 +252,9 @@ private slots:
         QCOMPARE(w().lblSkpl->text(), QStringLiteral("2"));
     }
 
-    // Keys that move the selection choose, once per key; a click chooses
-    // the current entry too; Esc only hides.
+    // The list opens on its first entry.  The arrows, Home and End move the
+    // selection and choose nothing; Enter chooses the entry selected, a
+    // click the entry clicked (the current one too); Esc only hides.
     void listChoices()
     {
         openBoard(Wait::Active);
@@ -265,7 +267,16 @@ private slots:
         w().mnuAvaa->trigger();
         QCOMPARE(w().List1->count(), 2);
         QCOMPARE(w().List1->item(1)->data(Qt::UserRole).toLongLong(), 3);
+        QCOMPARE(w().List1->currentRow(), 0);
         QTest::keyClick(w().List1, Qt::Key_Down);
+        QCOMPARE(w().List1->currentRow(), 1);
+        QTest::keyClick(w().List1, Qt::Key_Home);
+        QCOMPARE(w().List1->currentRow(), 0);
+        QTest::keyClick(w().List1, Qt::Key_End);
+        QCOMPARE(w().List1->currentRow(), 1);
+        QCOMPARE(refusals(), 0);
+        QVERIFY(!w().List1->isHidden());
+        QTest::keyClick(w().List1, Qt::Key_Return);
         QCOMPARE(refusals(), 1);
         QVERIFY(w().List1->isHidden());
 

@@ -155,7 +155,8 @@ private slots:
             return list;
         };
         QCOMPARE(captions(w().mnuTied),
-                 QStringList({"Avaa", "Tallenna siirrot", "Vaihda pelaajaa", "Lopeta"}));
+                 QStringList({"Avaa", "Tallenna siirrot", "Peru siirto", "Tee siirto uudelleen", "Vaihda pelaajaa",
+                              "Lopeta"}));
         QCOMPARE(captions(w().mnuShow), QStringList({"Top Ten", "Omat tulokset", "Tehtävät…"}));
         QCOMPARE(captions(w().mnuOhje), QStringList({"HTML-ohje", "Siirtoanimaatio", "Vihje", "Ratkaise"}));
         QCOMPARE(w().mnuSave->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
@@ -164,6 +165,7 @@ private slots:
         QCOMPARE(w().mnuRatkaise->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
         QCOMPARE(w().mnuTehtavat->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
         QVERIFY(w().mnuAvaa->shortcut().isEmpty());
+        QCOMPARE(w().mnuLoppu->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     }
 
     void splashAsDesigned()

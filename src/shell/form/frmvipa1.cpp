@@ -230,6 +230,12 @@ void frmVipa1::buildMenus()
     mnuVP = mnuTied->addAction(tr("Vaihda pelaajaa"));
     mnuVP->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     mnuLoppu = mnuTied->addAction(tr("Lopeta"));
+    mnuLoppu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    rooms_.steps = std::make_unique<HistorySteps>(game, gate(), mnuTied, mnuSave, [this] {
+        hints().hideCount();
+        List1->hide();  // stepping through the game on the board, as a grab does
+        placeBlocks();
+    });
 
     mnuShow = menuBar()->addMenu(tr("Näytä"));
     mnuTT = mnuShow->addAction(tr("Top Ten"));
@@ -263,6 +269,12 @@ void frmVipa1::buildMenus()
     g.connect(mnuRatkaise, Plain, [this] { hints().solve(); });
     g.connect(cmdUusi, Replacing, [this] { cmdUusi_Click(); });
     g.connect(cmdTauko, Plain, [this] { cmdTauko_Click(); });
+
+    // F10 opens the menu bar, as on other desktops (Alt alone does too).
+    auto* menuKey = new QAction(this);
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    addAction(menuKey);
+    g.connect(menuKey, Plain, [this] { menuBar()->setActiveAction(mnuTied->menuAction()); });
 }
 
 void frmVipa1::connectHandlers()
@@ -406,6 +418,8 @@ void frmVipa1::placeBlocks()
     Pohja->setEnabled(game.board.boardEnabled);
     keyboard().blocksPlaced();
     names().blocksPlaced();
+    if (rooms_.steps)
+        rooms_.steps->refresh();
 }
 
 void frmVipa1::Pala_MouseDown(int Index, int Button, int, float X, float Y)
@@ -545,7 +559,10 @@ void frmVipa1::helpCommand()
         return;
     if (!helpWindow)
         helpWindow = std::make_unique<HelpWindow>();
-    helpWindow->showBeside(this);
+    // The counters and the buttons beside the board are what the help
+    // should not hide where it has to lie over the game.
+    const QRect controls = lblSiirrot->geometry() | lblAsek->geometry() | cmdTauko->geometry() | cmdUusi->geometry();
+    helpWindow->showBeside(this, QRect(centralWidget()->mapToGlobal(controls.topLeft()), controls.size()));
 }
 
 void frmVipa1::mnuHTM_Click()

@@ -48,6 +48,7 @@
 #include "shell/play/boardgate.h"
 #include "shell/play/hintcontroller.h"
 #include "shell/play/instructionnote.h"
+#include "shell/play/historysteps.h"
 #include "shell/play/keyboardplay.h"
 #include "shell/play/moveplayer.h"
 #include "shell/puzzles/puzzlegame.h"
@@ -112,6 +113,7 @@ struct FormRooms {
     std::unique_ptr<MovePlayer> moves;
     std::unique_ptr<HintController> hints;
     std::unique_ptr<KeyboardPlay> keys;
+    std::unique_ptr<HistorySteps> steps;  // "Peru siirto", "Tee siirto uudelleen"
     std::unique_ptr<AccessibleNames> names;
     std::unique_ptr<PuzzleGame> puzzle;
     PuzzleChooser* chooser = nullptr;  // a child window, made when first wanted

@@ -2,10 +2,8 @@
 // continuing one, and the save question when the window closes.
 #include "shell/form/frmvipa1.h"
 
-#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <cmath>
 #include <span>
 
@@ -19,8 +17,9 @@ namespace {
 
 constexpr int kFewestMovesSaved = 6;
 
-// The keys and the focus of the saved-games list.  A key that moves the
-// selection chooses the entry it moves to; the focus alone chooses nothing.
+// The keys of the saved-games list.  The arrows, Home and End move the
+// selection, and Enter chooses the entry selected, as a click chooses the
+// entry clicked; Esc puts the list away.
 class SavedListKeys : public QObject {
 public:
     SavedListKeys(QListWidget* list, frmVipa1* window) : QObject(list), list_(list), window_(window)
@@ -28,40 +27,21 @@ public:
         list->installEventFilter(this);
     }
 
-    // True while the list handles a key: a change of the current entry
-    // then comes from the keyboard.
-    bool handlingKey = false;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != list_)
+        if (watched != list_ || event->type() != QEvent::KeyPress)
             return false;
-        if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (int keyAscii = keyAsciiOf(key); keyAscii != 0) {
-                window_->List1_KeyPress(keyAscii);
-                if (keyAscii == 0 || list_->isHidden())
-                    return true;
-            }
-            // The list handles the key here, so that a choice it makes is
-            // known to come from this key.
-            QPointer<SavedListKeys> alive(this);
-            handlingKey = true;
-            static_cast<QObject*>(list_)->event(event);
-            if (alive)
-                handlingKey = false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        int keyAscii = keyAsciiOf(key);
+        if (keyAscii == keys::kEnter) {
+            if (list_->currentItem())
+                window_->gate().run(CommandKind::Replacing, [this] { window_->List1_Click(); });
             return true;
         }
-        if (event->type() == QEvent::FocusIn) {
-            // An item view makes its first entry current when it gets the
-            // focus; here no entry is current until the player picks one, so
-            // the first key down goes to the first entry.
-            const bool hadCurrent = list_->currentItem() != nullptr;
-            static_cast<QObject*>(list_)->event(event);
-            if (!hadCurrent)
-                list_->selectionModel()->clearCurrentIndex();
-            return true;
+        if (keyAscii != 0) {
+            window_->List1_KeyPress(keyAscii);
+            return keyAscii == 0 || list_->isHidden();
         }
         return false;
     }
@@ -75,18 +55,13 @@ private:
 
 void frmVipa1::connectSavedList()
 {
-    auto* keys = new SavedListKeys(List1, this);
+    new SavedListKeys(List1, this);
     // By the mouse: a click on any entry, the current one too.  The press
     // before it makes the entry current, which chooses nothing yet.
     // Choosing replaces the game: a command.
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         List1->setCurrentItem(item);
         gate().run(CommandKind::Replacing, [this] { List1_Click(); });
-    });
-    // By the keyboard: moving the selection to an entry.
-    connect(List1, &QListWidget::currentRowChanged, this, [this, keys](int row) {
-        if (row >= 0 && keys->handlingKey)
-            gate().run(CommandKind::Replacing, [this] { List1_Click(); });
     });
 }
 
@@ -204,6 +179,8 @@ void frmVipa1::mnuAvaa_Click()
         platform.dialogs.ok(message);
     if (List1->count() > 0) {
         movesUnderList_ = recordedMoves();
+        // The first entry selected, where the keys start from.
+        List1->setCurrentRow(0);
         List1->show();
         List1->setFocus();
     } else {

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 namespace shell {
 
@@ -33,33 +35,57 @@ QString HelpWindow::page()
     return tr(kHelpPageSource);
 }
 
-void HelpWindow::showBeside(QWidget* game)
+QPoint HelpWindow::placeBeside(const QRect& game, const QRect& avoid, const QRect& area, QSize size)
+{
+    // Beside the game where the screen has room: to its right, else to its left.
+    const int top = std::clamp(game.top(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+    if (game.right() + 1 + size.width() <= area.right() + 1)
+        return {game.right() + 1, top};
+    if (game.left() - size.width() >= area.left())
+        return {game.left() - size.width(), top};
+    // Else over the game, at the screen's left or right edge, whichever
+    // covers less of the counters and buttons.
+    const QPoint candidates[] = {{area.left(), top}, {area.right() + 1 - size.width(), top}};
+    auto covered = [&](QPoint at) {
+        const QRect over = QRect(at, size) & avoid;
+        return over.isEmpty() ? 0 : over.width() * over.height();
+    };
+    return covered(candidates[1]) < covered(candidates[0]) ? candidates[1] : candidates[0];
+}
+
+void HelpWindow::showBeside(QWidget* game, const QRect& avoid)
 {
     if (isVisible()) {
         raise();
         return;
     }
-    // To the right of the game when the screen has room, else to its left,
-    // else where it fits.
     if (game) {
-        const QRect frame = game->frameGeometry();
         const QScreen* screen = game->screen();
         const QRect area = screen ? screen->availableGeometry() : QRect();
-        QPoint at(frame.right() + 1, frame.top());
         if (area.isValid()) {
-            if (at.x() + width() > area.right() + 1)
-                at.setX(frame.left() - width() - 1);
-            if (at.x() < area.left())
-                at.setX(std::max(area.left(), area.right() + 1 - width()));
-            at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - height())));
+            // Shrunk to fit a small screen, its frame included.
+            const QSize border = frameGeometry().size() - size();
+            resize(kHelpSize.boundedTo(area.size() - border));
+            const QPoint at = placeBeside(game->frameGeometry(), avoid, area, size() + border);
+            move(at);
         }
-        move(at);
     }
     returnTo_ = QApplication::activeWindow();
     justShown_ = true;
     QTimer::singleShot(kActivationGraceMs, this, [this] { justShown_ = false; });
     show();
     raise();
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Once the player has clicked into the help, Esc and Ctrl+W put it away.
+    if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Close)
+        || (event->key() == Qt::Key_W && event->modifiers() == Qt::ControlModifier)) {
+        close();
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
 }
 
 void HelpWindow::changeEvent(QEvent* event)

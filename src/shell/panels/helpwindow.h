@@ -23,11 +23,18 @@ public:
     static QString page();
 
     // Shows the help beside `game`, or raises it when it is up already,
-    // without taking the activation from the window that has it.
-    void showBeside(QWidget* game);
+    // without taking the activation from the window that has it.  Where the
+    // screen has no room beside the game, the help covers as little of
+    // `avoid` (the counters and buttons, in screen coordinates) as it can.
+    void showBeside(QWidget* game, const QRect& avoid = {});
+
+    // Where a help window of `size` (its frame) goes beside the frame `game`
+    // on the screen's `area`.
+    static QPoint placeBeside(const QRect& game, const QRect& avoid, const QRect& area, QSize size);
 
 protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The window that had the activation when the help was shown: a desktop

@@ -9,9 +9,15 @@
 
 namespace shell {
 
+QString boxTitle()
+{
+    //: The title of every message box: the Finnish keeps the old name, a
+    //: screen reader elsewhere says the game's.
+    return QCoreApplication::translate("shell::Dialogs", "Vipa1");
+}
+
 namespace {
 
-const QString kTitle = QStringLiteral("Vipa1");
 
 // Where a box of the given size opens: centred over `over`, moved inside
 // `screen` where it would stick out.
@@ -31,7 +37,7 @@ QPoint centredPosition(QSize box, QRect over, QRect screen)
 class CentredBox : public QMessageBox {
 public:
     CentredBox(Icon icon, const QString& text, StandardButtons buttons, QWidget* window)
-        : QMessageBox(icon, kTitle, text, buttons, window), window_(window)
+        : QMessageBox(icon, boxTitle(), text, buttons, window), window_(window)
     {
         // The game's own words on the buttons: Qt's Finnish texts, where
         // they are installed, shorten Cancel to "Peru".
@@ -103,7 +109,7 @@ Answer MessageBoxDialogs::yesNoCancel(const QString& text, bool warning)
 
 Answer ScriptedDialogs::ok(const QString& text, bool warning)
 {
-    shown.append({text, false, warning});
+    shown.append({text, false, warning, boxTitle()});
     if (whileUp)
         whileUp();
     return answers.isEmpty() ? Answer::Ok : answers.takeFirst();
@@ -111,7 +117,7 @@ Answer ScriptedDialogs::ok(const QString& text, bool warning)
 
 Answer ScriptedDialogs::yesNoCancel(const QString& text, bool warning)
 {
-    shown.append({text, true, warning});
+    shown.append({text, true, warning, boxTitle()});
     if (whileUp)
         whileUp();
     return answers.isEmpty() ? Answer::Cancel : answers.takeFirst();

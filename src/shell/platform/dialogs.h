@@ -12,6 +12,9 @@ namespace shell {
 
 enum class Answer { Ok, Yes, No, Cancel };
 
+// The boxes' title: "Vipa1" in Finnish, the game's name in English.
+QString boxTitle();
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -39,6 +42,7 @@ public:
         QString text;
         bool question = false;  // Yes/No/Cancel rather than OK
         bool warning = false;
+        QString title;
     };
 
     Answer ok(const QString& text, bool warning = false) override;

@@ -23,7 +23,7 @@ using keys::kSpace;
 
 // What the instruction label tells a keyboard player, in two lines narrow
 // enough for the label's place.
-const char* const kKeysNote = QT_TRANSLATE_NOOP("shell::KeyboardPlay", "Välilyönti: tartu, irrota\nNuolet: siirrä, Esc: peru");
+const char* const kKeysNote = QT_TRANSLATE_NOOP("shell::KeyboardPlay", "Välilyönti: tartu, irrota\nNuolet: siirrä\nEsc: pala takaisin");
 
 bool isDigit(int keyCode)
 {

@@ -1,5 +1,7 @@
 #include "shell/puzzles/puzzlechooser.h"
 
+#include "shell/screenfit.h"
+
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -10,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "board/layouttable.h"
 #include "records/fileio.h"
@@ -63,9 +66,14 @@ PuzzleChooser::PuzzleChooser(PuzzleGame& puzzles, LayoutPictures pictures, QWidg
     draw_ = new QPushButton(tr("Arvo tehtävä"), this);
     close_ = new QPushButton(tr("Sulje"), this);
 
+    // The box is named by its label, read before its value.
+    auto* difficultyLabel = new QLabel(tr("Vaikeus"), this);
+    difficultyLabel->setBuddy(difficulty_);
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(play_);
     buttons->addStretch();
+    buttons->addWidget(difficultyLabel);
     buttons->addWidget(difficulty_);
     buttons->addWidget(draw_);
     buttons->addStretch();
@@ -151,9 +159,22 @@ void PuzzleChooser::showFor(const QString& dataDir, QStringView playerName, cons
     list_->scrollToItem(list_->item(row), QAbstractItemView::PositionAtCenter);
 
     show();
+    keepOnScreen(this);
     raise();
     activateWindow();
+    // The list has the keys, at every opening: a window manager gives the
+    // focus back to the button used last when it activates the window, so
+    // the list takes it again then.
     list_->setFocus();
+    focusListOnActivation_ = true;
+}
+
+bool PuzzleChooser::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::WindowActivate && std::exchange(focusListOnActivation_, false))
+        list_->setFocus(Qt::ActiveWindowFocusReason);
+    return handled;
 }
 
 QString PuzzleChooser::problem() const

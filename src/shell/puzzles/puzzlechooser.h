@@ -46,6 +46,9 @@ public:
 signals:
     void chosen(const PuzzleChoice& choice);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void buildRows();
     void playRow();
@@ -59,6 +62,7 @@ private:
     QComboBox* difficulty_;
     QPushButton* draw_;
     QPushButton* close_;
+    bool focusListOnActivation_ = false;
 };
 
 }  // namespace shell
