@@ -91,7 +91,7 @@ QByteArray SavedGame::toBytes() const
 
 int SavedGame::storedMoveCount() const
 {
-    return int(trimBlanks(movesBytes()).size()) / kCodeSize - 1;
+    return int(storedMovesText(*this).size()) / kCodeSize - 1;
 }
 
 QByteArray movesText(std::span<const board::PositionCode> entries)
@@ -103,6 +103,23 @@ QByteArray movesText(std::span<const board::PositionCode> entries)
         p += kCodeSize;
     }
     return text;
+}
+
+SavedGame savedGameRecord(QStringView playerName, Module& module, float baseTime,
+                          std::span<const board::PositionCode> entries, const QDateTime& now)
+{
+    SavedGame game;
+    copyInto(game.name, toField(playerName, SavedGame::kNameSize));
+    game.date = toOleDate(now);
+    if (baseTime > module.saveTime)
+        module.saveTime = baseTime;
+    game.savedTime = module.saveTime;
+    module.passcode(playerName);
+    copyInto(game.passwordField, padField(module.scrambleBuf, SavedGame::kPasswordSize));
+    module.scrambleBuf = movesText(entries);
+    module.scramble();
+    copyInto(game.movesField, padField(module.scrambleBuf, SavedGame::kMovesSize));
+    return game;
 }
 
 TallResult Tall(const QString& dataDir, QStringView playerName, Module& module, float baseTime,
@@ -133,16 +150,7 @@ TallResult Tall(const QString& dataDir, QStringView playerName, Module& module, 
 
     // Fill the record buffer.
     SavedGame& game = result.record;
-    copyInto(game.name, toField(playerName, SavedGame::kNameSize));
-    game.date = toOleDate(now);
-    if (baseTime > module.saveTime)
-        module.saveTime = baseTime;
-    game.savedTime = module.saveTime;
-    module.passcode(playerName);
-    copyInto(game.passwordField, padField(module.scrambleBuf, SavedGame::kPasswordSize));
-    module.scrambleBuf = movesText(entries);
-    module.scramble();
-    copyInto(game.movesField, padField(module.scrambleBuf, SavedGame::kMovesSize));
+    game = savedGameRecord(playerName, module, baseTime, entries, now);
 
     if (qsizetype(playerSlots.size()) >= SavedGame::kMaxGames) {
         f.seek(0);
@@ -221,14 +229,6 @@ SavedGameRead readSavedGame(const QString& dataDir, qsizetype recordNumber)
 
 namespace {
 
-// The moves text of a record: the field without the blanks at both ends,
-// unscrambled.  Whole positions of 6 bytes, and an incomplete one at the
-// end, which is not counted.
-QByteArray storedMoves(const SavedGame& record)
-{
-    return scrambled(trimBlanks(record.movesBytes()));
-}
-
 board::PositionCode positionAt(QByteArrayView text, int j)
 {
     board::PositionCode code;
@@ -237,22 +237,49 @@ board::PositionCode positionAt(QByteArrayView text, int j)
     return code;
 }
 
+// Whether a moves text holds the start and every position after it as
+// positions the board can hold (the arrow keys can show every one of them).
+bool possibleMoves(QByteArrayView text)
+{
+    const int last = int(text.size()) / kCodeSize - 1;
+    if (last < 0)
+        return false;  // not even the start position
+    for (int j = 0; j <= last; ++j)
+        if (!board::positionPossible(positionAt(text, j)))
+            return false;
+    return true;
+}
+
 }  // namespace
+
+QByteArray storedMovesText(const SavedGame& record)
+{
+    // The text as it was written: it starts at the field's first byte, even
+    // when the disguise made that byte a blank.  Blanks at its end go with
+    // the filling, but a whole position never scrambles to six blanks (the
+    // tests look at every place a position can take), so a last position
+    // that came back short lost only blanks: it gets them back.
+    const QByteArrayView field = record.movesBytes();
+    qsizetype end = field.size();
+    while (end > 0 && field[end - 1] == ' ')
+        --end;
+    end = (end + kCodeSize - 1) / kCodeSize * kCodeSize;
+    QByteArray whole = scrambled(field.first(end));
+    if (possibleMoves(whole))
+        return whole;
+    // A record that does not read so is read as the game always read it:
+    // the blanks at both ends removed, an incomplete last position left out.
+    QByteArray trimmed = scrambled(trimBlanks(field));
+    trimmed.truncate(trimmed.size() / kCodeSize * kCodeSize);
+    return trimmed;
+}
 
 bool canBeContinued(const SavedGame& record)
 {
     // Also false for a time that is no number.
     if (!(record.savedTime >= 0 && record.savedTime <= kMaxSavedTime))
         return false;
-    const QByteArray text = storedMoves(record);
-    const int last = int(text.size()) / kCodeSize - 1;
-    if (last < 0)
-        return false;  // not even the start position
-    // The arrow keys can show every position of the game, not only the last.
-    for (int j = 0; j <= last; ++j)
-        if (!board::positionPossible(positionAt(text, j)))
-            return false;
-    return true;
+    return possibleMoves(storedMovesText(record));
 }
 
 Continuation jatko(const SavedGame& record, QStringView playerName, Module& module)
@@ -280,7 +307,7 @@ Continuation jatko(const SavedGame& record, QStringView playerName, Module& modu
         return c;
     }
 
-    module.scrambleBuf = storedMoves(record);
+    module.scrambleBuf = storedMovesText(record);
     c.moveCount = int(module.scrambleBuf.size()) / kCodeSize - 1;
     c.entries.resize(c.moveCount + 1);
     for (int j = 0; j <= c.moveCount; ++j)
