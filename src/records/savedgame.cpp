@@ -7,6 +7,7 @@
 
 #include "records/codec.h"
 #include "records/fileio.h"
+#include "records/filelock.h"
 #include "records/oledate.h"
 #include "records/scoring.h"
 #include "records/words.h"
@@ -127,6 +128,13 @@ TallResult Tall(const QString& dataDir, QStringView playerName, Module& module, 
 {
     TallResult result;
     const QString path = dataPath(dataDir, kSavedGamesFile);
+    // Held from the count to the write: another copy saving meanwhile would
+    // otherwise write into the same slot, or over a rotation.
+    const DataFileLock lock(path, tallHeadline());
+    if (!lock.held()) {
+        result.error = lock.error();
+        return result;
+    }
     QFile f(path);
     if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         result.error = fileFailure(tallHeadline(), f);
