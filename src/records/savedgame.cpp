@@ -8,6 +8,7 @@
 #include "records/codec.h"
 #include "records/fileio.h"
 #include "records/filelock.h"
+#include "records/helpmarks.h"
 #include "records/oledate.h"
 #include "records/scoring.h"
 #include "records/words.h"
@@ -124,7 +125,7 @@ SavedGame savedGameRecord(QStringView playerName, Module& module, float baseTime
 }
 
 TallResult Tall(const QString& dataDir, QStringView playerName, Module& module, float baseTime,
-                std::span<const board::PositionCode> entries, const QDateTime& now)
+                std::span<const board::PositionCode> entries, const QDateTime& now, bool helped)
 {
     TallResult result;
     const QString path = dataPath(dataDir, kSavedGamesFile);
@@ -145,22 +146,37 @@ TallResult Tall(const QString& dataDir, QStringView playerName, Module& module, 
     // Count: the player's records, in file order.
     const QByteArray wanted = toCp1252(playerName);
     std::vector<qint64> playerSlots;
+    std::vector<HelpMark> marks;   // of each record, for the help marks
     {
         const RecordView view(f, SavedGame::kSize);
         if (!view.ok()) {
             result.error = fileFailure(tallHeadline(), f);
             return result;
         }
-        for (qint64 i = 0; i < view.count(); ++i)
+        marks.reserve(std::size_t(view.count()));
+        for (qint64 i = 0; i < view.count(); ++i) {
             if (trimmedNameAt(view.record(i)) == wanted)
                 playerSlots.push_back(i);
+            marks.push_back(helpMarkOf(SavedGame::fromBytes(view.record(i))));
+        }
     }
 
     // Fill the record buffer.
     SavedGame& game = result.record;
     game = savedGameRecord(playerName, module, baseTime, entries, now);
 
-    if (qsizetype(playerSlots.size()) >= SavedGame::kMaxGames) {
+    // The marks first: a save that fails after them leaves at most a mark of
+    // no game, which the next save tidies away.
+    const bool rotates = qsizetype(playerSlots.size()) >= SavedGame::kMaxGames;
+    if (rotates)
+        marks.erase(marks.begin() + playerSlots.front());
+    marks.push_back(helpMarkOf(game));
+    result.error = updateHelpMarks(dataDir, std::set<HelpMark>(marks.begin(), marks.end()), game, helped,
+                                   result.notice);
+    if (!result.error.isEmpty())
+        return result;
+
+    if (rotates) {
         f.seek(0);
         const QByteArray content = f.readAll();
         if (content.size() != length) {

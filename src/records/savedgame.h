@@ -69,6 +69,9 @@ struct TallResult {
     QString error;             // empty when the game was written
     qsizetype recordNumber = 0;   // 1-based slot written
     SavedGame record;          // the record buffer as filled
+    // A marks file (Avut.json) read as no marks, for the player; the game
+    // was saved all the same.
+    QString notice;
 };
 
 // The record buffer of a save, as Tall fills it (name, date, time lifted to
@@ -80,8 +83,10 @@ SavedGame savedGameRecord(QStringView playerName, Module& module, float baseTime
 // 0..moveCount.  Before filling the record the saved time is lifted to
 // baseTime (a continued game never saves less than it had); module.saveTime
 // then holds the time written, and module.scrambleBuf the scrambled moves.
+// A game played with help (`helped`) keeps its mark in Avut.json
+// (records/helpmarks.h); a save whose mark cannot be kept is not written.
 TallResult Tall(const QString& dataDir, QStringView playerName, Module& module, float baseTime,
-                std::span<const board::PositionCode> entries, const QDateTime& now);
+                std::span<const board::PositionCode> entries, const QDateTime& now, bool helped = false);
 
 // One entry of the "Avaa" list: the record it opens, and its text.
 struct SavedGameEntry {

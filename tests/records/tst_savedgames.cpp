@@ -6,6 +6,7 @@
 #include "board/dragmoves.h"
 #include "board/puzzles.h"
 #include "records/codec.h"
+#include "records/helpmarks.h"
 #include "records/fixtures.h"
 #include "records/savedgame.h"
 #include "records/scoring.h"
@@ -44,10 +45,11 @@ struct Player {
 
     Player(const QString& n, const QByteArray& password) : name(n) { module.password = password; }
 
-    TallResult save(const QString& dir, int moves, float time, float baseTime = 0, int minutes = 0)
+    TallResult save(const QString& dir, int moves, float time, float baseTime = 0, int minutes = 0,
+                    bool helped = false)
     {
         module.saveTime = time;
-        return Tall(dir, name, module, baseTime, history(moves), savedAt(minutes));
+        return Tall(dir, name, module, baseTime, history(moves), savedAt(minutes), helped);
     }
 };
 
@@ -458,6 +460,84 @@ private slots:
         QCOMPARE(leadingStarts, 36);
         QVERIFY(trailing > 0);
         QVERIFY(saves > 3 * int(starts.size()));
+    }
+
+    // A helped game's mark is kept beside the saves, by name and date of
+    // saving, and goes with the game when a further save pushes it out.
+    void helpMarksFollowTheirGames()
+    {
+        QTemporaryDir dir;
+        const QString marks = fixtures::path(dir.path(), "Avut.json");
+        Player anna("Anna", "kissa");
+        Player ville("Ville", "koira");
+        QCOMPARE(anna.save(dir.path(), 6, 10.0f, 0, 0).error, QString());
+        QVERIFY(!QFileInfo::exists(marks));   // no help, no file
+        QCOMPARE(anna.save(dir.path(), 7, 11.0f, 0, 1, true).error, QString());
+        QCOMPARE(ville.save(dir.path(), 8, 12.0f, 0, 2, true).error, QString());
+        const QByteArray json = fixtures::readFile(marks);
+        QCOMPARE(json, "{\"helped\":[{\"name\":\"Anna\",\"saved\":" + QByteArray::number(toOleDate(savedAt(1)), 'g', QLocale::FloatingPointShortest)
+                           + "},{\"name\":\"Ville\",\"saved\":" + QByteArray::number(toOleDate(savedAt(2)), 'g', QLocale::FloatingPointShortest)
+                           + "}],\"version\":1}");
+        auto helped = [&](qsizetype n) {
+            const HelpedSave h = helpedSave(dir.path(), readSavedGame(dir.path(), n).record);
+            if (!h.notice.isEmpty())
+                qWarning() << h.notice;
+            return h.helped;
+        };
+        QVERIFY(!helped(1));
+        QVERIFY(helped(2));
+        QVERIFY(helped(3));
+        // The same name saved at another time is another game.
+        SavedGame other = readSavedGame(dir.path(), 2).record;
+        other.date += 1.0 / 86400;
+        QVERIFY(!helpedSave(dir.path(), other).helped);
+
+        // Anna's twelfth and thirteenth saves push her first two out, the
+        // helped one with its mark; Ville's stays.
+        for (int k = 0; k < 11; ++k)
+            QCOMPARE(anna.save(dir.path(), 6, 20.0f + k, 0, 10 + k).error, QString());
+        QCOMPARE(parseHelpMarks(fixtures::readFile(marks)).marks,
+                 (std::set<HelpMark>{{"Ville", toOleDate(savedAt(2))}}));
+        QVERIFY(helped(3));   // Ville's game stays in its slot
+    }
+
+    void damagedMarksFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");   // empty: a folder in its place
+        QTest::newRow("no JSON") << QByteArray("{\"helped\":[");
+        QTest::newRow("a later version") << QByteArray("{\"helped\":[],\"version\":2}");
+        QTest::newRow("a field more") << QByteArray("{\"helped\":[],\"version\":1,\"x\":0}");
+        QTest::newRow("a mark without date") << QByteArray("{\"helped\":[{\"name\":\"Anna\"}],\"version\":1}");
+        QTest::newRow("a name with a blank at its end")
+            << QByteArray("{\"helped\":[{\"name\":\"Anna \",\"saved\":1}],\"version\":1}");
+        QTest::newRow("a folder in its place") << QByteArray();
+    }
+    // Kept as it is and read as no marks; a helped game is not saved.
+    void damagedMarksFile()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString marks = fixtures::path(dir.path(), "Avut.json");
+        if (content.isEmpty())
+            QVERIFY(QDir(dir.path()).mkdir("Avut.json"));
+        else
+            fixtures::writeFile(marks, content);
+        Player anna("Anna", "kissa");
+        const TallResult plain = anna.save(dir.path(), 6, 10.0f);
+        QCOMPARE(plain.error, QString());
+        QVERIFY2(plain.notice.startsWith("Vihjeiden merkintöjä ei voitu lukea tiedostosta Avut.json.\n"),
+                 qPrintable(plain.notice));
+        QVERIFY(plain.notice.endsWith("\nTiedosto jätettiin ennalleen, eikä siitä lueta merkintöjä."));
+        const HelpedSave h = helpedSave(dir.path(), plain.record);
+        QVERIFY(!h.helped);
+        QCOMPARE(h.notice, plain.notice);
+
+        const TallResult helped = anna.save(dir.path(), 7, 11.0f, 0, 1, true);
+        QVERIFY2(helped.error.startsWith("Siirtoja ei voitu tallentaa tiedostoon Vipa1.dat.\nPelissä käytettiin apua"),
+                 qPrintable(helped.error));
+        QCOMPARE(recordCount(dir.path()), 1);
+        if (!content.isEmpty())
+            QCOMPARE(fixtures::readFile(marks), content);
     }
 
     void emptyNameCanBeSaved()

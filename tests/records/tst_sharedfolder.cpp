@@ -4,6 +4,8 @@
 // (`tst_sharedfolder --copy K FOLDER`), each calling the records' own
 // functions for players of its own: results, saves and puzzle wins, and the
 // first copy also prunes a player's results through the own results list.
+// Every third save is of a helped game, so its mark goes into the marks file
+// under the same lock.
 // Afterwards every write must be in the files, and every file must read.
 #include <QtTest>
 
@@ -11,6 +13,7 @@
 #include <set>
 
 #include "records/filelock.h"
+#include "records/helpmarks.h"
 #include "records/fixtures.h"
 #include "records/puzzleresultsfile.h"
 #include "records/resultlists.h"
@@ -36,6 +39,9 @@ int resultMoves(int i) { return 10 + i; }
 // has a score of its own and the lowest is not always the newest.
 int prunedMoves(int i) { return 10 + (i * 37) % kWrites; }
 constexpr float kResultTime = 100.0f;
+
+// Every third save is of a game played with help: its mark goes into Avut.json.
+bool helpedSaveAt(int i) { return i % 3 == 0; }
 
 QDateTime when(int i) { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)).addSecs(i); }
 
@@ -73,7 +79,8 @@ int runCopy(int copy, const QString& dir)
                    Module module;
                    module.password = "kissa";
                    module.saveTime = float(i);
-                   return Tall(dir, savePlayer(copy, i), module, 0, kSevenPositions, when(i)).error;
+                   return Tall(dir, savePlayer(copy, i), module, 0, kSevenPositions, when(i), helpedSaveAt(i))
+                       .error;
                }, retries)
             && tryWrite([&] {
                    const PuzzleWin win{LayoutKey(1 + i % kPuzzleLayouts), 10 + i, 20.0f + i, when(i)};
@@ -183,7 +190,11 @@ private slots:
             QVERIFY(c.ok());
             QCOMPARE(c.moveCount, 6);
             times[name].insert(g.savedTime);
+            const HelpedSave h = helpedSave(dir.path(), g);
+            QCOMPARE(h.notice, QString());
+            QCOMPARE(h.helped, helpedSaveAt(int(g.savedTime)));
         }
+        QCOMPARE(readHelpMarks(dir.path()).marks.size(), std::size_t(kCopies * ((kWrites + 2) / 3)));
         for (int k = 0; k < kCopies; ++k) {
             for (int p = 0; p < kSavePlayers; ++p) {
                 std::set<float> expected;
@@ -206,7 +217,7 @@ private slots:
         }
 
         // No copy left a lock behind.
-        for (const char* file : {"Tulos.dat", "Vipa1.dat", "Tehtavat.json"})
+        for (const char* file : {"Tulos.dat", "Vipa1.dat", "Tehtavat.json", "Avut.json"})
             QVERIFY(!QFileInfo::exists(lockPathOf(fixtures::path(dir.path(), file))));
     }
 };
