@@ -2,7 +2,9 @@
 // results from 100,000 results, the name scan over 100,000 saved games
 // plus 100,000 results (it runs on every resize of the main window), and a
 // player's puzzle bests from the results of 1,000 players with 30 layouts
-// each (what the puzzle chooser reads when it opens).
+// each (what the puzzle chooser reads when it opens), and how long the
+// window waits when a puzzle is won, with 1,000 players who have each won
+// every puzzle of the ladder (61).
 //
 // Each figure is the median of several runs with the files in the page
 // cache, printed beside a plain read of the same file(s) and its bound.
@@ -26,6 +28,7 @@
 #include "records/namescan.h"
 #include "records/oledate.h"
 #include "records/puzzleresultsfile.h"
+#include "records/puzzlewinwriter.h"
 #include "records/resultlists.h"
 #include "records/resultsfile.h"
 #include "records/savedgame.h"
@@ -41,6 +44,7 @@ constexpr int kPlayers = 3000;
 constexpr int kRuns = 15;
 constexpr int kPuzzlePlayers = 1000;
 constexpr int kPuzzleLayouts = 30;
+constexpr int kLadderPuzzles = 61;
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -85,14 +89,14 @@ void makeSavedGames(const QString& path)
     writeFile(path, bytes);
 }
 
-// Every player has won 30 layouts out of a few hundred, each a few times.
-void makePuzzleResults(const QString& path)
+// Every player has won `layouts` layouts out of a few hundred, each a few times.
+void makePuzzleResults(const QString& path, int layouts = kPuzzleLayouts)
 {
     PuzzleResults results;
     const QDateTime day0(QDate(2023, 1, 1), QTime(12, 0));
     for (int p = 0; p < kPuzzlePlayers; ++p) {
-        for (int l = 0; l < kPuzzleLayouts; ++l) {
-            const std::uint32_t n = noise(std::uint32_t(p * kPuzzleLayouts + l));
+        for (int l = 0; l < layouts; ++l) {
+            const std::uint32_t n = noise(std::uint32_t(p * layouts + l));
             const LayoutKey layout = 0x10000000000ULL + (n % 400) * 0x9e3779b9ULL;
             for (int w = 0; w <= int(n >> 29); ++w)
                 results.addWin(playerName(p), {layout, 5 + int((n >> 9) % 120) + w, float(n % 3000) / 10.0f + float(w),
@@ -191,6 +195,33 @@ int main(int argc, char** argv)
         sink += recordPuzzleWin(dir.path(), puzzler, {0x2f, 20, 30.0f, QDateTime::currentDateTime()}).size();
     });
     std::printf("recording a won puzzle into that file (read, merge, rewrite): %.2f ms\n", recordMs);
+
+    // The window's wait for a win: the win handed to the writer, which
+    // reads, merges and rewrites the file on its own thread.  Each run
+    // starts with the writer idle and no other copy holding the lock; the
+    // reference is the whole recording, which the window once waited for.
+    makePuzzleResults(puzzles, kLadderPuzzles);
+    std::printf("puzzle results of %d players with %d puzzles each (%.1f MB)\n", kPuzzlePlayers, kLadderPuzzles,
+                double(QFileInfo(puzzles).size()) / 1e6);
+    const double ladderRecordMs = medianMs([&] {
+        sink += recordPuzzleWin(dir.path(), puzzler, {0x2f, 20, 30.0f, QDateTime::currentDateTime()}).size();
+    });
+    {
+        PuzzleWinWriter writer;
+        std::vector<double> waits;
+        for (int r = 0; r <= kRuns; ++r) {
+            writer.finish();
+            const auto t0 = std::chrono::steady_clock::now();
+            writer.record(dir.path(), puzzler, {0x2f, 20, 30.0f, QDateTime::currentDateTime()});
+            const auto t1 = std::chrono::steady_clock::now();
+            if (r > 0)   // the first starts the writer's thread
+                waits.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        }
+        sink += writer.takeFailures().size();
+        std::nth_element(waits.begin(), waits.begin() + waits.size() / 2, waits.end());
+        std::printf("(reference column: the whole recording)\n");
+        report("puzzle win: window's wait (1000 x 61)", waits[waits.size() / 2], ladderRecordMs, 16);
+    }
 
     // For information: one showing of the own results that prunes the file.
     const auto t0 = std::chrono::steady_clock::now();

@@ -59,16 +59,30 @@ std::vector<qsizetype> playerRecords(const QByteArray& file, const QByteArray& n
     return out;
 }
 
-// The positions a moves field holds: blanks removed at both ends, disguise
-// taken off, whole positions only.
-std::vector<board::PositionCode> storedPositions(QByteArrayView movesField)
+std::vector<board::PositionCode> positionsOf(QByteArrayView text)
 {
-    const QByteArray text = records::scrambled(records::trimBlanks(movesField));
     std::vector<board::PositionCode> out(std::size_t(text.size() / kCode));
     for (std::size_t j = 0; j < out.size(); ++j)
         for (int k = 0; k < kCode; ++k)
             out[j][k] = std::uint8_t(text[qsizetype(j) * kCode + k]);
     return out;
+}
+
+// The positions a moves field holds.  As written: from the field's first
+// byte, its last position filled up again with the blanks that ended it
+// (whole positions of blanks are filling), disguise taken off.  When that is
+// not every position a possible one (a record the game did not write), as
+// the game always read: blanks removed at both ends, whole positions only.
+std::vector<board::PositionCode> storedPositions(QByteArrayView movesField)
+{
+    qsizetype end = movesField.size();
+    while (end > 0 && movesField[end - 1] == ' ')
+        --end;
+    end = (end + kCode - 1) / kCode * kCode;
+    const std::vector<board::PositionCode> written = positionsOf(records::scrambled(movesField.first(end)));
+    if (!written.empty() && std::all_of(written.begin(), written.end(), board::positionPossible))
+        return written;
+    return positionsOf(records::scrambled(records::trimBlanks(movesField)));
 }
 
 // The continuing path on the board, as the window runs it after a record has
@@ -186,10 +200,10 @@ void saveAndReadBack(const QByteArray& file, const QByteArray& name, const QByte
     FUZZ_REQUIRE(read.error.isEmpty() && read.record.toBytes() == written.record.toBytes());
     FUZZ_REQUIRE(read.record.savedTime == saveTime);
 
-    // Back come the positions the field holds: at most 200, fewer when the
-    // disguised text happens to end in blanks (they go with the filling).
+    // Back come the positions the field holds: all of them, up to 200, even
+    // when the disguised text begins or ends with blanks.
     const std::vector<board::PositionCode> stored = storedPositions(read.record.movesBytes());
-    FUZZ_REQUIRE(stored.size() <= std::min<std::size_t>(entries.size(), SavedGame::kMovesSize / kCode));
+    FUZZ_REQUIRE(stored.size() == std::min<std::size_t>(entries.size(), SavedGame::kMovesSize / kCode));
     FUZZ_REQUIRE(std::equal(stored.begin(), stored.end(), entries.begin()));
     records::Module reader;
     reader.password = password;

@@ -16,7 +16,9 @@
 #include <QDateTime>
 #include <QTemporaryDir>
 
+#include "board/dragmoves.h"
 #include "board/game.h"
+#include "board/puzzles.h"
 #include "records/codec.h"
 #include "records/fileio.h"
 #include "records/puzzleresultsfile.h"
@@ -183,6 +185,51 @@ QByteArray savedGames()
     QTemporaryDir longDir;
     const QByteArray longFile = savedFile(longDir.path(), "Anna", "salis", 600.0f, playedGame(250, 5));
     write("savedgames", "long-game", savedHeader(2, "Anna", "salis", 6000) + longFile);
+
+    // Saves whose disguise ends in a blank (a game of the game's own start)
+    // or begins with one (a random puzzle whose start code begins with 122):
+    // both come back whole.
+    bool endsInABlank = false;
+    for (unsigned seed = 11; seed < 200 && !endsInABlank; ++seed) {
+        const std::vector<board::PositionCode> played = playedGame(199, seed);
+        const QByteArray disguised = records::scrambled(records::movesText(played));
+        for (int n = 6; n <= 199 && !endsInABlank; ++n) {
+            if (disguised[6 * n + 5] != ' ')
+                continue;
+            endsInABlank = true;
+            QTemporaryDir endDir;
+            const std::vector<board::PositionCode> cut(played.begin(), played.begin() + n + 1);
+            write("savedgames", "ends-in-a-blank",
+                  savedHeader(0, "Anna", "salis", 70) + savedFile(endDir.path(), "Anna", "salis", 60.0f, cut));
+        }
+    }
+    const board::Puzzles puzzles;
+    for (const board::Puzzle& p : puzzles.candidates(board::dragBand(board::Difficulty::Helppo))) {
+        board::Board start;
+        start.pieceCol = p.layout().col;
+        start.pieceRow = p.layout().row;
+        if (board::encode(start)[0] != 122)
+            continue;
+        std::vector<board::PositionCode> puzzleGame{board::encode(start)};
+        board::DragMoves moves;
+        board::Layout at = p.layout();
+        while (puzzleGame.size() < 7) {
+            board::Layout next = at;
+            moves.forEach(at, [&](const board::DragMove& m) {
+                if (next == at && !board::isWon(m.after))
+                    next = m.after;
+            });
+            at = next;
+            board::Board b;
+            b.pieceCol = at.col;
+            b.pieceRow = at.row;
+            puzzleGame.push_back(board::encode(b));
+        }
+        QTemporaryDir puzzleDir;
+        write("savedgames", "begins-with-a-blank",
+              savedHeader(0, "Anna", "salis", 70) + savedFile(puzzleDir.path(), "Anna", "salis", 60.0f, puzzleGame));
+        break;
+    }
     return two;
 }
 

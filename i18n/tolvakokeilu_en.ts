@@ -218,6 +218,34 @@
         <source>Salasana ei kelpaa</source>
         <translation>Wrong password</translation>
     </message>
+    <message>
+        <source>Toinen pelin kopio käyttää tiedostoa %1 juuri nyt. Yritä hetken päästä uudelleen.</source>
+        <translation>Another copy of the game is using the file %1 right now. Try again in a moment.</translation>
+    </message>
+    <message>
+        <source>Vihjeiden merkintöjä ei voitu lukea tiedostosta Avut.json.</source>
+        <translation>The marks of hints could not be read from the file Avut.json.</translation>
+    </message>
+    <message>
+        <source>Tiedosto jätettiin ennalleen, eikä siitä lueta merkintöjä.</source>
+        <translation>The file was left as it is, and no marks are read from it.</translation>
+    </message>
+    <message>
+        <source>Tiedosto ei ole pelin kirjoittama.</source>
+        <translation>The file was not written by the game.</translation>
+    </message>
+    <message>
+        <source>Tiedosto on liian suuri.</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message>
+        <source>Pelissä käytettiin apua, eikä sen merkintää voitu kirjoittaa tiedostoon Avut.json.</source>
+        <translation>Help was used in the game, and its mark could not be written to the file Avut.json.</translation>
+    </message>
+    <message>
+        <source>Vihjeiden merkintöjä ei voitu kirjoittaa tiedostoon Avut.json.</source>
+        <translation>The marks of hints could not be written to the file Avut.json.</translation>
+    </message>
 </context>
 <context>
     <name>shell::AccessibleNames</name>

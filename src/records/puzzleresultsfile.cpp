@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "records/fileio.h"
+#include "records/filelock.h"
 #include "records/words.h"
 
 namespace records {
@@ -87,6 +88,14 @@ PuzzleBestsRead readPuzzleBests(const QString& dataDir, QStringView playerName)
 QString recordPuzzleWin(const QString& dataDir, QStringView playerName, const PuzzleWin& win)
 {
     const QString headline = puzzlesRecordHeadline();
+    // Held from the reading to the replacing: a win another copy records
+    // meanwhile would otherwise be written over.
+    const DataFileLock lock(dataPath(dataDir, kPuzzleResultsFile), headline);
+    if (!lock.held()) {
+        // A file that does not read is told as such, as without the lock.
+        const PuzzleResultsParse unlocked = load(dataDir, headline, nullptr);
+        return unlocked.ok() ? lock.error() : unlocked.problem;
+    }
     PuzzleResultsParse loaded = load(dataDir, headline, nullptr);
     if (!loaded.ok())
         return loaded.problem;

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "records/codec.h"
+#include "records/fileio.h"
+#include "records/filelock.h"
 #include "records/oledate.h"
 #include "records/resultsfile.h"
 
@@ -121,10 +123,11 @@ TopTen topTen(const QString& dataDir, const QLocale& locale)
     return {topTenRows(read.records, locale), read.error};
 }
 
-OwnResults ownResults(const QString& dataDir, QStringView playerName, const QLocale& locale)
+namespace {
+
+// The pruning of the rows' file, read whole, when the rows ask for it.
+OwnResults prune(const QString& dataDir, const ResultsRead& read, OwnResults out)
 {
-    ResultsRead read = readResults(dataDir);
-    OwnResults out = ownResultRows(read.records, playerName, locale);
     if (!read.error.isEmpty()) {
         out.error = read.error;   // a file not read whole is not rewritten
         out.pruneIndex = -1;
@@ -136,6 +139,27 @@ OwnResults ownResults(const QString& dataDir, QStringView playerName, const QLoc
             out.pruneIndex = -1;
     }
     return out;
+}
+
+}  // namespace
+
+OwnResults ownResults(const QString& dataDir, QStringView playerName, const QLocale& locale)
+{
+    ResultsRead read = readResults(dataDir);
+    OwnResults out = ownResultRows(read.records, playerName, locale);
+    if (!read.error.isEmpty() || out.pruneIndex < 0)
+        return prune(dataDir, read, std::move(out));
+    // The pruning rewrites the whole file: it starts from the file as it is
+    // while the lock is held, so a result another copy has added since the
+    // first reading is kept.  The rows shown are those of that reading.
+    const DataFileLock lock(dataPath(dataDir, kResultsFile), pruneHeadline());
+    if (!lock.held()) {
+        out.error = lock.error();
+        out.pruneIndex = -1;
+        return out;
+    }
+    read = readResults(dataDir);
+    return prune(dataDir, read, ownResultRows(read.records, playerName, locale));
 }
 
 }  // namespace records

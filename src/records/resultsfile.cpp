@@ -2,6 +2,7 @@
 
 
 #include "records/fileio.h"
+#include "records/filelock.h"
 #include "records/words.h"
 
 namespace records {
@@ -14,6 +15,11 @@ QString resultsReadHeadline()
 }
 
 }  // namespace
+
+QString pruneHeadline()
+{
+    return Words::tr("Tiedostoa Tulos.dat ei voitu karsia; se jäi ennalleen.");
+}
 
 ResultsRead readResults(const QString& dataDir)
 {
@@ -35,6 +41,11 @@ ResultsRead readResults(const QString& dataDir)
 QString appendResult(const QString& dataDir, const ResultRecord& record)
 {
     const QString headline = Words::tr("Tulosta ei voitu tallentaa tiedostoon Tulos.dat.");
+    // An append reads where the file ends and writes there: a pruning or
+    // another append meanwhile would lose one of the two.
+    const DataFileLock lock(dataPath(dataDir, kResultsFile), headline);
+    if (!lock.held())
+        return lock.error();
     QFile f(dataPath(dataDir, kResultsFile));
     if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return fileFailure(headline, f);
@@ -54,8 +65,7 @@ QString rewriteResultsWithout(const QString& dataDir, const std::vector<ResultRe
         records[i].toBytes(p);
         p += ResultRecord::kSize;
     }
-    return replaceFile(dataPath(dataDir, kResultsFile), bytes,
-                       Words::tr("Tiedostoa Tulos.dat ei voitu karsia; se jäi ennalleen."));
+    return replaceFile(dataPath(dataDir, kResultsFile), bytes, pruneHeadline());
 }
 
 }  // namespace records

@@ -25,9 +25,14 @@ ResultsRead readResults(const QString& dataDir);
 // failure (the file then keeps its length), or an empty text.
 QString appendResult(const QString& dataDir, const ResultRecord& record);
 
+// The headline of a failed pruning.
+QString pruneHeadline();
+
 // Replaces the file by the given records minus record `removeIndex`
 // (0-based), atomically: the new file is written in full beside the old one
 // and then renamed into its place.  A failure leaves the old file as it was.
+// The caller holds the file's lock (DataFileLock) from the read of the
+// records on.
 QString rewriteResultsWithout(const QString& dataDir, const std::vector<ResultRecord>& records,
                               qsizetype removeIndex);
 

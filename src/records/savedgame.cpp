@@ -7,6 +7,8 @@
 
 #include "records/codec.h"
 #include "records/fileio.h"
+#include "records/filelock.h"
+#include "records/helpmarks.h"
 #include "records/oledate.h"
 #include "records/scoring.h"
 #include "records/words.h"
@@ -91,7 +93,7 @@ QByteArray SavedGame::toBytes() const
 
 int SavedGame::storedMoveCount() const
 {
-    return int(trimBlanks(movesBytes()).size()) / kCodeSize - 1;
+    return int(storedMovesText(*this).size()) / kCodeSize - 1;
 }
 
 QByteArray movesText(std::span<const board::PositionCode> entries)
@@ -105,34 +107,10 @@ QByteArray movesText(std::span<const board::PositionCode> entries)
     return text;
 }
 
-TallResult Tall(const QString& dataDir, QStringView playerName, Module& module, float baseTime,
-                std::span<const board::PositionCode> entries, const QDateTime& now)
+SavedGame savedGameRecord(QStringView playerName, Module& module, float baseTime,
+                          std::span<const board::PositionCode> entries, const QDateTime& now)
 {
-    TallResult result;
-    const QString path = dataPath(dataDir, kSavedGamesFile);
-    QFile f(path);
-    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        result.error = fileFailure(tallHeadline(), f);
-        return result;
-    }
-    const qint64 length = f.size();
-
-    // Count: the player's records, in file order.
-    const QByteArray wanted = toCp1252(playerName);
-    std::vector<qint64> playerSlots;
-    {
-        const RecordView view(f, SavedGame::kSize);
-        if (!view.ok()) {
-            result.error = fileFailure(tallHeadline(), f);
-            return result;
-        }
-        for (qint64 i = 0; i < view.count(); ++i)
-            if (trimmedNameAt(view.record(i)) == wanted)
-                playerSlots.push_back(i);
-    }
-
-    // Fill the record buffer.
-    SavedGame& game = result.record;
+    SavedGame game;
     copyInto(game.name, toField(playerName, SavedGame::kNameSize));
     game.date = toOleDate(now);
     if (baseTime > module.saveTime)
@@ -143,8 +121,62 @@ TallResult Tall(const QString& dataDir, QStringView playerName, Module& module, 
     module.scrambleBuf = movesText(entries);
     module.scramble();
     copyInto(game.movesField, padField(module.scrambleBuf, SavedGame::kMovesSize));
+    return game;
+}
 
-    if (qsizetype(playerSlots.size()) >= SavedGame::kMaxGames) {
+TallResult Tall(const QString& dataDir, QStringView playerName, Module& module, float baseTime,
+                std::span<const board::PositionCode> entries, const QDateTime& now, bool helped)
+{
+    TallResult result;
+    const QString path = dataPath(dataDir, kSavedGamesFile);
+    // Held from the count to the write: another copy saving meanwhile would
+    // otherwise write into the same slot, or over a rotation.
+    const DataFileLock lock(path, tallHeadline());
+    if (!lock.held()) {
+        result.error = lock.error();
+        return result;
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        result.error = fileFailure(tallHeadline(), f);
+        return result;
+    }
+    const qint64 length = f.size();
+
+    // Count: the player's records, in file order.
+    const QByteArray wanted = toCp1252(playerName);
+    std::vector<qint64> playerSlots;
+    std::vector<HelpMark> marks;   // of each record, for the help marks
+    {
+        const RecordView view(f, SavedGame::kSize);
+        if (!view.ok()) {
+            result.error = fileFailure(tallHeadline(), f);
+            return result;
+        }
+        marks.reserve(std::size_t(view.count()));
+        for (qint64 i = 0; i < view.count(); ++i) {
+            if (trimmedNameAt(view.record(i)) == wanted)
+                playerSlots.push_back(i);
+            marks.push_back(helpMarkOf(SavedGame::fromBytes(view.record(i))));
+        }
+    }
+
+    // Fill the record buffer.
+    SavedGame& game = result.record;
+    game = savedGameRecord(playerName, module, baseTime, entries, now);
+
+    // The marks first: a save that fails after them leaves at most a mark of
+    // no game, which the next save tidies away.
+    const bool rotates = qsizetype(playerSlots.size()) >= SavedGame::kMaxGames;
+    if (rotates)
+        marks.erase(marks.begin() + playerSlots.front());
+    marks.push_back(helpMarkOf(game));
+    result.error = updateHelpMarks(dataDir, std::set<HelpMark>(marks.begin(), marks.end()), game, helped,
+                                   result.notice);
+    if (!result.error.isEmpty())
+        return result;
+
+    if (rotates) {
         f.seek(0);
         const QByteArray content = f.readAll();
         if (content.size() != length) {
@@ -221,14 +253,6 @@ SavedGameRead readSavedGame(const QString& dataDir, qsizetype recordNumber)
 
 namespace {
 
-// The moves text of a record: the field without the blanks at both ends,
-// unscrambled.  Whole positions of 6 bytes, and an incomplete one at the
-// end, which is not counted.
-QByteArray storedMoves(const SavedGame& record)
-{
-    return scrambled(trimBlanks(record.movesBytes()));
-}
-
 board::PositionCode positionAt(QByteArrayView text, int j)
 {
     board::PositionCode code;
@@ -237,22 +261,49 @@ board::PositionCode positionAt(QByteArrayView text, int j)
     return code;
 }
 
+// Whether a moves text holds the start and every position after it as
+// positions the board can hold (the arrow keys can show every one of them).
+bool possibleMoves(QByteArrayView text)
+{
+    const int last = int(text.size()) / kCodeSize - 1;
+    if (last < 0)
+        return false;  // not even the start position
+    for (int j = 0; j <= last; ++j)
+        if (!board::positionPossible(positionAt(text, j)))
+            return false;
+    return true;
+}
+
 }  // namespace
+
+QByteArray storedMovesText(const SavedGame& record)
+{
+    // The text as it was written: it starts at the field's first byte, even
+    // when the disguise made that byte a blank.  Blanks at its end go with
+    // the filling, but a whole position never scrambles to six blanks (the
+    // tests look at every place a position can take), so a last position
+    // that came back short lost only blanks: it gets them back.
+    const QByteArrayView field = record.movesBytes();
+    qsizetype end = field.size();
+    while (end > 0 && field[end - 1] == ' ')
+        --end;
+    end = (end + kCodeSize - 1) / kCodeSize * kCodeSize;
+    QByteArray whole = scrambled(field.first(end));
+    if (possibleMoves(whole))
+        return whole;
+    // A record that does not read so is read as the game always read it:
+    // the blanks at both ends removed, an incomplete last position left out.
+    QByteArray trimmed = scrambled(trimBlanks(field));
+    trimmed.truncate(trimmed.size() / kCodeSize * kCodeSize);
+    return trimmed;
+}
 
 bool canBeContinued(const SavedGame& record)
 {
     // Also false for a time that is no number.
     if (!(record.savedTime >= 0 && record.savedTime <= kMaxSavedTime))
         return false;
-    const QByteArray text = storedMoves(record);
-    const int last = int(text.size()) / kCodeSize - 1;
-    if (last < 0)
-        return false;  // not even the start position
-    // The arrow keys can show every position of the game, not only the last.
-    for (int j = 0; j <= last; ++j)
-        if (!board::positionPossible(positionAt(text, j)))
-            return false;
-    return true;
+    return possibleMoves(storedMovesText(record));
 }
 
 Continuation jatko(const SavedGame& record, QStringView playerName, Module& module)
@@ -280,7 +331,7 @@ Continuation jatko(const SavedGame& record, QStringView playerName, Module& modu
         return c;
     }
 
-    module.scrambleBuf = storedMoves(record);
+    module.scrambleBuf = storedMovesText(record);
     c.moveCount = int(module.scrambleBuf.size()) / kCodeSize - 1;
     c.entries.resize(c.moveCount + 1);
     for (int j = 0; j <= c.moveCount; ++j)

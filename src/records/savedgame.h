@@ -57,8 +57,7 @@ struct SavedGame {
     QByteArrayView passwordBytes() const { return {passwordField.data(), kPasswordSize}; }
     QByteArrayView movesBytes() const { return {movesField.data(), kMovesSize}; }
 
-    // m of the list: the moves field with the blanks at both ends removed,
-    // still scrambled, in whole positions, minus the start.
+    // m of the list: the positions the moves field holds, minus the start.
     int storedMoveCount() const;
 };
 
@@ -70,14 +69,24 @@ struct TallResult {
     QString error;             // empty when the game was written
     qsizetype recordNumber = 0;   // 1-based slot written
     SavedGame record;          // the record buffer as filled
+    // A marks file (Avut.json) read as no marks, for the player; the game
+    // was saved all the same.
+    QString notice;
 };
+
+// The record buffer of a save, as Tall fills it (name, date, time lifted to
+// baseTime, passcode, scrambled moves); writes nothing.
+SavedGame savedGameRecord(QStringView playerName, Module& module, float baseTime,
+                          std::span<const board::PositionCode> entries, const QDateTime& now);
 
 // Writes the current game of playerName.  `entries` are the history entries
 // 0..moveCount.  Before filling the record the saved time is lifted to
 // baseTime (a continued game never saves less than it had); module.saveTime
 // then holds the time written, and module.scrambleBuf the scrambled moves.
+// A game played with help (`helped`) keeps its mark in Avut.json
+// (records/helpmarks.h); a save whose mark cannot be kept is not written.
 TallResult Tall(const QString& dataDir, QStringView playerName, Module& module, float baseTime,
-                std::span<const board::PositionCode> entries, const QDateTime& now);
+                std::span<const board::PositionCode> entries, const QDateTime& now, bool helped = false);
 
 // One entry of the "Avaa" list: the record it opens, and its text.
 struct SavedGameEntry {
@@ -127,6 +136,14 @@ struct Continuation {
 // The longest game time a saved game may hold, in seconds (close to four
 // months); the game never writes a longer one.
 constexpr float kMaxSavedTime = 1e7f;
+
+// The unscrambled moves text a record holds, whole positions only.  It is
+// read from the field's first byte, and a last position cut short by the
+// blanks that end the field (its disguise ended in blanks) is filled up with
+// them again.  A record that does not read so (one not written by the game)
+// is read as before: blanks removed at both ends, an incomplete last position
+// left out.
+QByteArray storedMovesText(const SavedGame& record);
 
 // Whether a saved game can be continued as it stands: its time lies within
 // 0..kMaxSavedTime seconds, and its moves hold the start and every position

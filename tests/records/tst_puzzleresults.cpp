@@ -12,6 +12,7 @@
 #include "records/fixtures.h"
 #include "records/puzzleresults.h"
 #include "records/puzzleresultsfile.h"
+#include "records/puzzlewinwriter.h"
 
 using namespace records;
 
@@ -474,6 +475,38 @@ private slots:
         QCOMPARE(stat(QFile::encodeName(file).constData(), &st), 0);
         QCOMPARE(st.st_mode & 07777, mode_t(0604));
         QCOMPARE(readPuzzleBests(dir.path(), u"Anna").bests.size(), std::size_t(2));
+    }
+
+    // Wins handed to the writer are written off the caller's thread, in the
+    // order they came; a writer destroyed with wins still waiting writes
+    // them first (the window closing right after a win).
+    void writerKeepsOrderAndFinishes()
+    {
+        QTemporaryDir dir;
+        {
+            PuzzleWinWriter writer;
+            for (int k = 0; k < 30; ++k)
+                writer.record(dir.path(), k % 2 ? "Anna" : "Ville", win(7, 40 - k, 100.0f - k, kWhen.addSecs(k)));
+        }
+        const PuzzleResultsRead read = readPuzzleResults(dir.path());
+        QCOMPARE(read.error, QString());
+        const PuzzleBest anna = read.results.bestsOf(u"Anna").at(7);
+        QCOMPARE(anna.wins, 15);
+        QCOMPARE(anna.moves, 11);
+        QCOMPARE(anna.seconds, 71.0f);
+        QCOMPARE(anna.lastWin().secsTo(kWhen.addSecs(29)), 0);   // the last win came last
+        QCOMPARE(read.results.bestsOf(u"Ville").at(7).wins, 15);
+
+        // Failures are kept for the window, once each; the file is kept.
+        PuzzleWinWriter writer;
+        const QByteArray damaged = "[1,2,3]";
+        fixtures::writeFile(resultsPath(dir.path()), damaged);
+        writer.record(dir.path(), "Anna", win(7, 5, 10.0f));
+        writer.record(dir.path(), "Anna", win(8, 5, 10.0f));
+        const QString failures = writer.takeFailures();
+        QCOMPARE(failures.count("Tehtävän tulosta ei voitu tallentaa tiedostoon Tehtavat.json."), 2);
+        QCOMPARE(writer.takeFailures(), QString());
+        QCOMPARE(fixtures::readFile(resultsPath(dir.path())), damaged);
     }
 };
 

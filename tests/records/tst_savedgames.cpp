@@ -1,7 +1,12 @@
 // Saved games: Tall, the "Avaa" list, reading a record and continuing it.
 #include <QtTest>
 
+#include <random>
+
+#include "board/dragmoves.h"
+#include "board/puzzles.h"
 #include "records/codec.h"
+#include "records/helpmarks.h"
 #include "records/fixtures.h"
 #include "records/savedgame.h"
 #include "records/scoring.h"
@@ -40,12 +45,46 @@ struct Player {
 
     Player(const QString& n, const QByteArray& password) : name(n) { module.password = password; }
 
-    TallResult save(const QString& dir, int moves, float time, float baseTime = 0, int minutes = 0)
+    TallResult save(const QString& dir, int moves, float time, float baseTime = 0, int minutes = 0,
+                    bool helped = false)
     {
         module.saveTime = time;
-        return Tall(dir, name, module, baseTime, history(moves), savedAt(minutes));
+        return Tall(dir, name, module, baseTime, history(moves), savedAt(minutes), helped);
     }
 };
+
+PositionCode codeOf(const board::Layout& p)
+{
+    board::Board b;
+    b.pieceCol = p.col;
+    b.pieceRow = p.row;
+    return board::encode(b);
+}
+
+board::Layout layoutOf(const PositionCode& code)
+{
+    board::Board b;
+    board::decode(code, b);
+    return board::layoutOf(b);
+}
+
+// A game of `drags` drags chosen at random from `start`, never into a win:
+// its history entries 0..drags.
+std::vector<PositionCode> randomGame(board::DragMoves& moves, board::Layout from, int drags, std::mt19937& random)
+{
+    std::vector<PositionCode> h{codeOf(from)};
+    std::vector<board::Layout> next;
+    while (int(h.size()) <= drags) {
+        next.clear();
+        moves.forEach(from, [&next](const board::DragMove& m) {
+            if (!board::isWon(m.after))
+                next.push_back(m.after);
+        });
+        from = next[random() % next.size()];
+        h.push_back(codeOf(from));
+    }
+    return h;
+}
 
 QByteArray recordBytes(const QString& dir, qsizetype n)
 {
@@ -325,19 +364,180 @@ private slots:
         QVERIFY(!readSavedGame(dir.path(), 0).error.isEmpty());
     }
 
-    // Blanks at the end of the scrambled moves are lost with the filling
-    // blanks; the count then drops the incomplete last position.
-    void entryOfMovesEndingInABlank()
+    // A record the game did not write, whose last position is cut short and
+    // no position when filled up again with blanks, reads as it always did:
+    // the incomplete last position is left out.
+    void entryOfMovesCutShort()
     {
         SavedGame g;
         g.name.fill(' ');
+        g.passwordField.fill(' ');
         g.savedTime = 12.0f;
         QByteArray text = movesText(history(6));
         text[41] = char(' ' ^ scrambleKey(41));   // scrambles to a blank
+        QVERIFY(!board::positionPossible({156, 213, 56, 8, 179, std::uint8_t(text[41])}));
         const QByteArray field = padField(scrambled(text), SavedGame::kMovesSize);
         std::copy(field.begin(), field.end(), g.movesField.begin());
         QCOMPARE(g.storedMoveCount(), 5);
         QVERIFY(savedGameEntryText(g, fixtures::finnish()).endsWith("   5   12 s"));
+        Module m;
+        QVERIFY(jatko(g, u"", m).ok());
+        QCOMPARE(m.scrambleBuf, movesText(history(5)));
+    }
+
+    // The reader fills a last position cut short by blanks up again: that is
+    // only right while no whole position can scramble to six blanks, at any
+    // of the places a position takes in the field.
+    void noPositionScramblesToSixBlanks()
+    {
+        for (int j = 0; j < SavedGame::kMovesSize / 6; ++j) {
+            PositionCode code;
+            for (int k = 0; k < 6; ++k)
+                code[k] = std::uint8_t(' ' ^ scrambleKey(6 * j + k));
+            QVERIFY2(!board::positionPossible(code), qPrintable(QString::number(j)));
+        }
+    }
+
+    // Random games from the game's own start, from every puzzle of the
+    // ladder and from every start of the random pools, saved and continued:
+    // the same history comes back, so the same start and the same puzzle.
+    // Each start plays one game of 199 drags; its saves at two lengths drawn
+    // from 6..199, at every length whose disguise begins or ends with a
+    // blank, and (for the game's own start) at every length, through the file.
+    void everySaveComesBackWhole()
+    {
+        const board::Puzzles puzzles;
+        struct Start {
+            board::Layout layout;
+            std::optional<std::size_t> ladder;
+        };
+        std::vector<Start> starts{{board::Layout::design(), std::nullopt}};
+        for (std::size_t k = 0; k < puzzles.ladder().size(); ++k)
+            starts.push_back({puzzles.ladder()[k].layout(), k});
+        for (board::Difficulty d : board::kDifficulties)
+            for (const board::Puzzle& p : puzzles.candidates(board::dragBand(d)))
+                starts.push_back({p.layout(), puzzles.ladderIndexOf(p.layout())});
+
+        QTemporaryDir dir;
+        board::DragMoves moves;
+        std::mt19937 random(25);
+        int leadingStarts = 0, trailing = 0, saves = 0;
+        for (const Start& start : starts) {
+            const std::vector<PositionCode> game = randomGame(moves, start.layout, 199, random);
+            const QByteArray disguised = scrambled(movesText(game));
+            const bool ownStart = !start.ladder && start.layout == board::Layout::design();
+            leadingStarts += disguised[0] == ' ';
+            for (int n = 6; n <= 199; ++n) {
+                const bool begins = disguised[0] == ' ';
+                const bool ends = disguised[6 * n + 5] == ' ';
+                if (!ownStart && !begins && !ends && n != 6 + int(random() % 194) && n != 199)
+                    continue;
+                trailing += ends;
+                ++saves;
+                const std::span<const PositionCode> entries(game.data(), std::size_t(n) + 1);
+                Module m;
+                m.password = "kissa";
+                m.saveTime = 30.0f + n;
+                SavedGame g = savedGameRecord(u"Anna", m, 0, entries, savedAt());
+                if (ownStart) {
+                    const TallResult t = Tall(dir.path(), u"Anna", m, 0, entries, savedAt());
+                    QCOMPARE(t.error, QString());
+                    g = readSavedGame(dir.path(), t.recordNumber).record;
+                }
+                QCOMPARE(g.storedMoveCount(), n);
+                Module reader;
+                reader.password = "kissa";
+                const Continuation c = jatko(g, u"Anna", reader);
+                QVERIFY2(c.ok(), qPrintable(QStringLiteral("%1 moves").arg(n)));
+                QCOMPARE(c.moveCount, n);
+                QVERIFY(std::equal(c.entries.begin(), c.entries.end(), entries.begin(), entries.end()));
+                QCOMPARE(layoutOf(c.entries.front()), start.layout);
+                QCOMPARE(puzzles.ladderIndexOf(layoutOf(c.entries.front())), start.ladder);
+            }
+        }
+        // The cases that lost games: every start of the pools whose first
+        // code byte scrambles to a blank, and saves ending in blanks.
+        QCOMPARE(leadingStarts, 36);
+        QVERIFY(trailing > 0);
+        QVERIFY(saves > 3 * int(starts.size()));
+    }
+
+    // A helped game's mark is kept beside the saves, by name and date of
+    // saving, and goes with the game when a further save pushes it out.
+    void helpMarksFollowTheirGames()
+    {
+        QTemporaryDir dir;
+        const QString marks = fixtures::path(dir.path(), "Avut.json");
+        Player anna("Anna", "kissa");
+        Player ville("Ville", "koira");
+        QCOMPARE(anna.save(dir.path(), 6, 10.0f, 0, 0).error, QString());
+        QVERIFY(!QFileInfo::exists(marks));   // no help, no file
+        QCOMPARE(anna.save(dir.path(), 7, 11.0f, 0, 1, true).error, QString());
+        QCOMPARE(ville.save(dir.path(), 8, 12.0f, 0, 2, true).error, QString());
+        const QByteArray json = fixtures::readFile(marks);
+        QCOMPARE(json, "{\"helped\":[{\"name\":\"Anna\",\"saved\":" + QByteArray::number(toOleDate(savedAt(1)), 'g', QLocale::FloatingPointShortest)
+                           + "},{\"name\":\"Ville\",\"saved\":" + QByteArray::number(toOleDate(savedAt(2)), 'g', QLocale::FloatingPointShortest)
+                           + "}],\"version\":1}");
+        auto helped = [&](qsizetype n) {
+            const HelpedSave h = helpedSave(dir.path(), readSavedGame(dir.path(), n).record);
+            if (!h.notice.isEmpty())
+                qWarning() << h.notice;
+            return h.helped;
+        };
+        QVERIFY(!helped(1));
+        QVERIFY(helped(2));
+        QVERIFY(helped(3));
+        // The same name saved at another time is another game.
+        SavedGame other = readSavedGame(dir.path(), 2).record;
+        other.date += 1.0 / 86400;
+        QVERIFY(!helpedSave(dir.path(), other).helped);
+
+        // Anna's twelfth and thirteenth saves push her first two out, the
+        // helped one with its mark; Ville's stays.
+        for (int k = 0; k < 11; ++k)
+            QCOMPARE(anna.save(dir.path(), 6, 20.0f + k, 0, 10 + k).error, QString());
+        QCOMPARE(parseHelpMarks(fixtures::readFile(marks)).marks,
+                 (std::set<HelpMark>{{"Ville", toOleDate(savedAt(2))}}));
+        QVERIFY(helped(3));   // Ville's game stays in its slot
+    }
+
+    void damagedMarksFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");   // empty: a folder in its place
+        QTest::newRow("no JSON") << QByteArray("{\"helped\":[");
+        QTest::newRow("a later version") << QByteArray("{\"helped\":[],\"version\":2}");
+        QTest::newRow("a field more") << QByteArray("{\"helped\":[],\"version\":1,\"x\":0}");
+        QTest::newRow("a mark without date") << QByteArray("{\"helped\":[{\"name\":\"Anna\"}],\"version\":1}");
+        QTest::newRow("a name with a blank at its end")
+            << QByteArray("{\"helped\":[{\"name\":\"Anna \",\"saved\":1}],\"version\":1}");
+        QTest::newRow("a folder in its place") << QByteArray();
+    }
+    // Kept as it is and read as no marks; a helped game is not saved.
+    void damagedMarksFile()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString marks = fixtures::path(dir.path(), "Avut.json");
+        if (content.isEmpty())
+            QVERIFY(QDir(dir.path()).mkdir("Avut.json"));
+        else
+            fixtures::writeFile(marks, content);
+        Player anna("Anna", "kissa");
+        const TallResult plain = anna.save(dir.path(), 6, 10.0f);
+        QCOMPARE(plain.error, QString());
+        QVERIFY2(plain.notice.startsWith("Vihjeiden merkintöjä ei voitu lukea tiedostosta Avut.json.\n"),
+                 qPrintable(plain.notice));
+        QVERIFY(plain.notice.endsWith("\nTiedosto jätettiin ennalleen, eikä siitä lueta merkintöjä."));
+        const HelpedSave h = helpedSave(dir.path(), plain.record);
+        QVERIFY(!h.helped);
+        QCOMPARE(h.notice, plain.notice);
+
+        const TallResult helped = anna.save(dir.path(), 7, 11.0f, 0, 1, true);
+        QVERIFY2(helped.error.startsWith("Siirtoja ei voitu tallentaa tiedostoon Vipa1.dat.\nPelissä käytettiin apua"),
+                 qPrintable(helped.error));
+        QCOMPARE(recordCount(dir.path()), 1);
+        if (!content.isEmpty())
+            QCOMPARE(fixtures::readFile(marks), content);
     }
 
     void emptyNameCanBeSaved()

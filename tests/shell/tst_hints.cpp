@@ -270,7 +270,7 @@ private slots:
     void nextGameIsUnhelped_data()
     {
         QTest::addColumn<QString>("by");
-        for (const char* s : {"UUSI", "Vaihda pelaajaa", "continuing a saved game"})
+        for (const char* s : {"UUSI", "Vaihda pelaajaa", "continuing a game saved without help"})
             QTest::newRow(s) << QString::fromUtf8(s);
     }
 
@@ -292,17 +292,76 @@ private slots:
             sp_->dialogs.answers << Answer::No;
             w().mnuVP->trigger();
         } else {
-            // The saved-game record has no room for the mark.
+            // The game saved before the help.
+            sp_->dialogs.answers << Answer::No;
+            w().cmdUusi->click();
+            play(6);
             w().mnuSave->trigger();
-            QVERIFY(sp_->dialogs.shown.isEmpty());
+            w().mnuVihje->trigger();
+            runHints();
+            QVERIFY(hints().helped());
+            sp_->dialogs.answers << Answer::No;
             w().mnuAvaa->trigger();
             QCOMPARE(w().List1->count(), 1);
             w().List1->setCurrentRow(0);
             w().List1_Click();
-            QCOMPARE(w().game.hist.moveCount, 7);
+            QCOMPARE(w().game.hist.moveCount, 6);
         }
         QVERIFY(!hints().helped());
         QVERIFY(w().lblOhje->isHidden() || !w().lblOhje->text().startsWith(QStringLiteral("Vielä")));
+    }
+
+    // The mark of help is saved beside the game (Avut.json) and comes back
+    // with it: a helped game continued is still helped, and its win is not
+    // recorded.  A marks file that does not read is told once, and read as
+    // no marks; a helped game is then not saved, so its mark is not lost.
+    void continuedGameKeepsItsHelp_data()
+    {
+        QTest::addColumn<bool>("helped");
+        QTest::addColumn<bool>("damagedMarks");
+        QTest::newRow("helped") << true << false;
+        QTest::newRow("unhelped") << false << false;
+        QTest::newRow("unhelped, marks damaged") << false << true;
+        QTest::newRow("helped, marks damaged") << true << true;
+    }
+    void continuedGameKeepsItsHelp()
+    {
+        QFETCH(bool, helped);
+        QFETCH(bool, damagedMarks);
+        if (damagedMarks)
+            fixtures::writeFile(dataFile("Avut.json"), "{\"helped\":[]");
+        openBoard(Wait::Exposed);
+        w().playerName = QStringLiteral("Anna");
+        w().module.password = QByteArrayLiteral("abc");
+        play(6);
+        if (helped) {
+            w().mnuVihje->trigger();
+            runHints();
+        }
+        w().mnuSave->trigger();
+        if (damagedMarks) {
+            QCOMPARE(sp_->dialogs.shown.size(), 1);
+            QVERIFY(sp_->dialogs.texts().front().startsWith(
+                helped ? "Siirtoja ei voitu tallentaa tiedostoon Vipa1.dat.\nPelissä käytettiin apua"
+                       : "Vihjeiden merkintöjä ei voitu lukea tiedostosta Avut.json."));
+            QCOMPARE(fixtures::readFile(dataFile("Avut.json")), QByteArray("{\"helped\":[]"));
+            if (helped) {
+                QCOMPARE(w().game.savedFlag, 0);
+                QCOMPARE(QFileInfo(dataFile("Vipa1.dat")).size(), 0);
+                return;
+            }
+        } else {
+            QVERIFY(sp_->dialogs.shown.isEmpty());
+            QCOMPARE(QFileInfo::exists(dataFile("Avut.json")), helped);
+        }
+        w().cmdUusi->click();   // saved: no question
+        QVERIFY(!hints().helped());
+        w().mnuAvaa->trigger();
+        w().List1->setCurrentRow(0);
+        w().List1_Click();
+        QCOMPARE(w().game.hist.moveCount, helped ? 7 : 6);
+        QCOMPARE(hints().helped(), helped);
+        QCOMPARE(sp_->dialogs.shown.size(), damagedMarks ? 1 : 0);   // told once
     }
 
     // A box finds the board settled: the hinted drag under way has ended

@@ -54,11 +54,12 @@ void frmVipa1::points()
     // The win stands whether or not its result can be recorded; a results
     // file that takes no record is told once the result is up.  A game won
     // with hints or the solution is not recorded, and that is told instead.
-    // A puzzle's win goes to the puzzle results, never into Tulos.dat.
+    // A puzzle's win goes to the puzzle results, never into Tulos.dat; it
+    // is written while the block glides out, and told with the others.
     if (hints().helped())
         winNotice_ = tr("Peli ratkaistiin vihjeiden avulla, joten tulosta ei tallenneta.");
     else if (puzzle().onPuzzle())
-        winNotice_ = puzzle().recordWin(platform.dataDir, playerName, moves, saveTime, platform.clock.now());
+        puzzle().recordWin(platform.dataDir, playerName, moves, saveTime, platform.clock.now());
     else
         winNotice_ = records::appendResult(
             platform.dataDir,
@@ -81,6 +82,8 @@ void frmVipa1::points()
 
 void frmVipa1::showWinNotice()
 {
+    if (winNotice_.isEmpty())
+        winNotice_ = puzzle().recordFailures();
     if (!winNotice_.isEmpty())
         platform.dialogs.ok(std::exchange(winNotice_, QString()));
 }

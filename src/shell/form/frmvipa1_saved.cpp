@@ -7,6 +7,7 @@
 #include <cmath>
 #include <span>
 
+#include "records/helpmarks.h"
 #include "records/scoring.h"
 #include "shell/keycodes.h"
 #include "shell/widgets.h"
@@ -50,6 +51,17 @@ private:
     QListWidget* list_;
     frmVipa1* window_;
 };
+
+// A marks file of helped games that does not read is told once a run: the
+// window keeps a child object as the sign that it has been.
+void tellMarksNoticeOnce(QObject* window, Dialogs& dialogs, const QString& notice)
+{
+    static const QString kTold = QStringLiteral("helpMarksNoticeTold");
+    if (notice.isEmpty() || window->findChild<QObject*>(kTold, Qt::FindDirectChildrenOnly))
+        return;
+    (new QObject(window))->setObjectName(kTold);
+    dialogs.ok(notice);
+}
 
 }  // namespace
 
@@ -97,7 +109,8 @@ bool frmVipa1::Tall()
     const std::span<const board::PositionCode> entries(game.hist.entries.data(),
                                                        std::size_t(game.hist.moveCount) + 1);
     const records::TallResult written = records::Tall(platform.dataDir, playerName, module, game.baseTime,
-                                                      entries, platform.clock.now());
+                                                      entries, platform.clock.now(), hints().helped());
+    tellMarksNoticeOnce(this, platform.dialogs, written.notice);
     // A list of saved games left open would now open other games than it
     // names (a save may move the player's games one slot along): it shows
     // the file as it is now.
@@ -229,6 +242,9 @@ void frmVipa1::jatko()
         platform.dialogs.ok(c.message);
         return;
     }
+    // A game saved after help was used stays helped.
+    const records::HelpedSave mark = records::helpedSave(platform.dataDir, savedRecord);
+    tellMarksNoticeOnce(this, platform.dialogs, mark.notice);
     // The continued game replaces the one on the board, and the
     // demonstration, which moves blocks, with it.  A pause of the replaced
     // game is no pause of this one.
@@ -242,7 +258,8 @@ void frmVipa1::jatko()
                  .taukoShown = true,
                  .uusiShown = true,
                  .moves = QString::number(c.moveCount),
-                 .seconds = QString::number(std::floor(c.savedTime), 'f', 0)});
+                 .seconds = QString::number(std::floor(c.savedTime), 'f', 0),
+                 .helped = mark.helped});
     Pala[0]->setFocus();
 }
 

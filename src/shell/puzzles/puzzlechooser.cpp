@@ -127,6 +127,7 @@ QString PuzzleChooser::bestText(int moves, float seconds, int leastDrags) const
 
 void PuzzleChooser::showFor(const QString& dataDir, QStringView playerName, const PuzzleChoice& selected)
 {
+    puzzles_.finishRecords();   // a win just written shows as the best
     const records::PuzzleBestsRead read = records::readPuzzleBests(dataDir, playerName);
     const QString unsolved = tr("Ei vielä ratkaistu");
     auto fill = [&](int row, const QString& name, int leastDrags, const QString& best) {

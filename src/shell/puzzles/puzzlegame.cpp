@@ -6,6 +6,7 @@
 #include "board/classkey.h"
 #include "board/layouttable.h"
 #include "records/puzzleresultsfile.h"
+#include "records/puzzlewinwriter.h"
 #include "shell/panels/messagepanel.h"
 #include "shell/panels/winpanel.h"
 
@@ -147,10 +148,23 @@ QString PuzzleGame::title() const
     return game;
 }
 
-QString PuzzleGame::recordWin(const QString& dataDir, const QString& playerName, int moves, float seconds,
-                              const QDateTime& when) const
+void PuzzleGame::recordWin(const QString& dataDir, const QString& playerName, int moves, float seconds,
+                           const QDateTime& when)
 {
-    return records::recordPuzzleWin(dataDir, playerName, {board::classKey(start_), moves, seconds, when});
+    if (!writer_)
+        writer_ = std::make_unique<records::PuzzleWinWriter>();
+    writer_->record(dataDir, playerName, {board::classKey(start_), moves, seconds, when});
+}
+
+void PuzzleGame::finishRecords()
+{
+    if (writer_)
+        writer_->finish();
+}
+
+QString PuzzleGame::recordFailures()
+{
+    return writer_ ? writer_->takeFailures() : QString();
 }
 
 void PuzzleGame::drawWin(MessagePanel& panel, const QString& playerName, int moves, float seconds) const

@@ -19,6 +19,10 @@
 #include "board/layout.h"
 #include "board/puzzles.h"
 
+namespace records {
+class PuzzleWinWriter;
+}
+
 namespace shell {
 
 class MessagePanel;
@@ -76,11 +80,18 @@ public:
     static QString ladderName(std::size_t index);
     static QString ownName();
 
-    // Records the player's win of the puzzle on the board; the message of
-    // a failure (a damaged file is kept, and nothing is recorded until it
-    // reads again), or an empty text.
-    QString recordWin(const QString& dataDir, const QString& playerName, int moves, float seconds,
-                      const QDateTime& when) const;
+    // Records the player's win of the puzzle on the board.  The win is
+    // written off the window's thread, in the order of the wins, and this
+    // returns at once; recordFailures() tells how the writing went.
+    void recordWin(const QString& dataDir, const QString& playerName, int moves, float seconds,
+                   const QDateTime& when);
+    // Waits for the wins handed over to be written; every read of the
+    // puzzle results (the chooser's) comes after it.
+    void finishRecords();
+    // finishRecords(), then the messages of the wins not recorded since the
+    // last call (a damaged file is kept, and nothing is recorded until it
+    // reads again); empty when every one was.
+    QString recordFailures();
     // The win on the panel: which puzzle, the moves and the least number,
     // and the time.
     void drawWin(MessagePanel& panel, const QString& playerName, int moves, float seconds) const;
@@ -92,6 +103,8 @@ private:
     void become(PuzzleChoice::Kind kind, std::size_t ladder, const board::Layout& start);
 
     std::unique_ptr<board::Puzzles> puzzles_;
+    // Destroyed with the window, after the last win handed over is written.
+    std::unique_ptr<records::PuzzleWinWriter> writer_;
     std::function<std::uint64_t(std::uint64_t)> below_;
     PuzzleChoice::Kind kind_ = PuzzleChoice::Kind::Own;
     std::size_t ladder_ = 0;
