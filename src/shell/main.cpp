@@ -1,9 +1,12 @@
 // Tolvakokeilu: the main window loads hidden behind its splash.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
+#include <cstdio>
 
 #include "records/fileio.h"
+#include "shell/commandline.h"
 #include "shell/cursorblink.h"
 #include "shell/fonts.h"
 #include "shell/form/frmvipa1.h"
@@ -14,6 +17,18 @@
 int main(int argc, char** argv)
 {
     records::ignoreFileSizeSignal();
+    // Read before QApplication, which needs a display: --help and --version
+    // answer without one.  QApplication then takes its own options from argv.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QFile::decodeName(argv[i]));
+    const shell::CommandLine line =
+        shell::parseCommandLine(arguments, QFile::decodeName(qgetenv(shell::kDataFolderVariable)));
+    if (line.exit) {
+        std::fputs(line.output.toLocal8Bit().constData(), line.exitCode == 0 ? stdout : stderr);
+        return line.exitCode;
+    }
+
     QApplication app(argc, argv);
     // Before the first window: every text is made in the desktop's language.
     shell::installLanguage(app, shell::languageFor(QLocale::system()));
@@ -23,15 +38,12 @@ int main(int argc, char** argv)
     shell::CursorBlinkTimeout cursorBlink;
 
     const QString exeDir = QCoreApplication::applicationDirPath();
-    const shell::DataFolder data = shell::findDataFolder(exeDir, shell::userDataHome());
-    // The help file is looked for where the data files are; beside a build,
-    // also in the folder the game was started from.
-    QStringList helpFolders(data.path);
-    if (!data.installed)
-        helpFolders.append(QDir::currentPath());
+    const shell::DataFolder data = line.dataFolder.isEmpty()
+                                       ? shell::findDataFolder(exeDir, shell::userDataHome())
+                                       : shell::givenDataFolder(line.dataFolder);
     shell::SystemClock clock;
     shell::MessageBoxDialogs dialogs;
-    shell::DesktopHelpViewer help(helpFolders);
+    shell::DesktopHelpViewer help(shell::helpFolders(data, exeDir, QDir::currentPath()));
     shell::frmVipa1 window(shell::Platform{clock, dialogs, help, data.path, data.problem});
     dialogs.setParent(&window);
     return app.exec();
