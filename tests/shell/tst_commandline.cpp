@@ -149,6 +149,31 @@ private slots:
         QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.contains(err), qPrintable(stdErr));
     }
 
+    // Every option the game takes, and the variable, is told in both help
+    // pages and both manual pages.
+    void optionsAreDocumented_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("help page") << ":/ohje/ohje.html";
+        QTest::newRow("English help page") << ":/ohje/help_en.html";
+        QTest::newRow("manual page") << TOLVA_MAN_DIR "/man6/tolvakokeilu.6";
+        QTest::newRow("Finnish manual page") << TOLVA_MAN_DIR "/fi/man6/tolvakokeilu.6";
+    }
+
+    void optionsAreDocumented()
+    {
+        QFETCH(QString, file);
+        QFile page(file);
+        QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(file));
+        // A manual page writes each dash of an option as \-.
+        const QString text = QString::fromUtf8(page.readAll()).replace(QStringLiteral("\\-"), QStringLiteral("-"));
+        QStringList told{"--help", "--version", QString::fromLatin1(kDataFolderVariable)};
+        for (const ValueOption& row : kValueOptions)
+            told << "--" + QString::fromLatin1(row.name);
+        for (const QString& option : told)
+            QVERIFY2(text.contains(option), qPrintable(option));
+    }
+
     // A given folder is made, with the folders above it, and takes the files.
     void givenFolderIsMade()
     {
