@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <algorithm>
+#include <iterator>
 
 #include "version.h"
 
@@ -37,6 +39,32 @@ CommandLine stop(int exitCode, QString output)
     line.exitCode = exitCode;
     line.output = std::move(output);
     return line;
+}
+
+// The arguments less the game's own options and their values; called on a
+// line the parser has taken, so every value is where the parser found it.
+QStringList withoutOwnOptions(const QStringList& arguments)
+{
+    QStringList rest;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i == 0 || !argument.startsWith(u'-')) {
+            rest.append(argument);
+            continue;
+        }
+        QStringView name = QStringView(argument).mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = name.indexOf(u'=');
+        const bool joined = equals >= 0;
+        if (joined)
+            name = name.left(equals);
+        const bool own = std::any_of(std::begin(kValueOptions), std::end(kValueOptions),
+                                     [&](const ValueOption& row) { return name == QLatin1String(row.name); });
+        if (!own)
+            rest.append(argument);
+        else if (!joined)
+            ++i;  // its value
+    }
+    return rest;
 }
 
 CommandLine mistake(const QString& what)
@@ -93,6 +121,7 @@ CommandLine parseCommandLine(const QStringList& arguments, const QString& dataFo
         return mistake(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
 
     CommandLine line;
+    line.qtArguments = withoutOwnOptions(arguments);
     for (const ValueOption& row : kValueOptions) {
         const QString name = QString::fromLatin1(row.name);
         // Given twice, the last one counts, as in most programs.

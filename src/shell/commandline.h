@@ -25,6 +25,10 @@ struct CommandLine {
     int exitCode = 0;
     QString output;
 
+    // What QApplication is given: the program's name and Qt's own options,
+    // never the game's, so a folder named "-reverse" stays a folder.
+    QStringList qtArguments;
+
     // The options with a value, each filled by its row in kValueOptions.
     QString dataFolder;  // absolute; empty: the game's usual folder
 };

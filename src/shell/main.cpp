@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLocale>
 #include <cstdio>
+#include <vector>
 
 #include "records/fileio.h"
 #include "shell/commandline.h"
@@ -18,7 +19,7 @@ int main(int argc, char** argv)
 {
     records::ignoreFileSizeSignal();
     // Read before QApplication, which needs a display: --help and --version
-    // answer without one.  QApplication then takes its own options from argv.
+    // answer without one.  QApplication then gets Qt's own options only.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QFile::decodeName(argv[i]));
@@ -29,7 +30,16 @@ int main(int argc, char** argv)
         return line.exitCode;
     }
 
-    QApplication app(argc, argv);
+    // QApplication keeps the count and the strings for its whole life.
+    std::vector<QByteArray> qtArguments;
+    for (const QString& argument : line.qtArguments)
+        qtArguments.push_back(QFile::encodeName(argument));
+    std::vector<char*> qtArgv;
+    for (QByteArray& argument : qtArguments)
+        qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(qtArguments.size());
+    QApplication app(qtArgc, qtArgv.data());
     // Before the first window: every text is made in the desktop's language.
     shell::installLanguage(app, shell::languageFor(QLocale::system()));
     // The desktop matches the window to the installed menu entry and its icon.

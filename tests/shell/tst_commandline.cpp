@@ -64,6 +64,31 @@ private slots:
         QCOMPARE(got.dataFolder, folder);
     }
 
+    // QApplication is handed Qt's options and never the game's: a folder
+    // named like one of Qt's options does not turn into it.
+    void qtGetsItsOwnOptionsOnly_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("qt");
+        QTest::newRow("nothing") << "" << "";
+        QTest::newRow("Qt's options") << "-platform offscreen --style fusion -reverse"
+                                      << "-platform offscreen --style fusion -reverse";
+        QTest::newRow("folder with a space") << "--data-folder /a" << "";
+        QTest::newRow("folder with =") << "-platform xcb --data-folder=/a -reverse" << "-platform xcb -reverse";
+        QTest::newRow("folder named -reverse") << "--data-folder -reverse -platform offscreen"
+                                               << "-platform offscreen";
+        QTest::newRow("one dash") << "-data-folder -platform -style fusion" << "-style fusion";
+    }
+
+    void qtGetsItsOwnOptionsOnly()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QString, qt);
+        const CommandLine got = parseCommandLine(line(arguments), {});
+        QVERIFY2(!got.exit, qPrintable(got.output));
+        QCOMPARE(got.qtArguments, line(qt));
+    }
+
     // Lines that print and end: what they print, and with which code.
     void printsAndEnds_data()
     {
