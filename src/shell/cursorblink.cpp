@@ -15,6 +15,12 @@ CursorBlinkTimeout::CursorBlinkTimeout(QObject* parent, int timeoutMs)
     timeout_.start();
 }
 
+CursorBlinkTimeout::~CursorBlinkTimeout()
+{
+    if (!blinking_)
+        setBlinking(true);
+}
+
 bool CursorBlinkTimeout::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {

@@ -16,7 +16,12 @@ public:
     // Watches the whole application's input; blinking resumes at the next
     // key or mouse press.
     explicit CursorBlinkTimeout(QObject* parent = nullptr, int timeoutMs = kTimeoutMs);
+    // Gives the desktop's blink back.
+    ~CursorBlinkTimeout() override;
     bool blinking() const { return blinking_; }
+    // The one timer of its own: single-shot, armed while the cursor blinks,
+    // idle once it stands still.  Tests fire its timeout instead of waiting.
+    QTimer& idleTimer() { return timeout_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,9 +1,13 @@
 // Tolvakokeilu: the main window loads hidden behind its splash.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
+#include <cstdio>
+#include <vector>
 
 #include "records/fileio.h"
+#include "shell/commandline.h"
 #include "shell/cursorblink.h"
 #include "shell/fonts.h"
 #include "shell/form/frmvipa1.h"
@@ -14,7 +18,28 @@
 int main(int argc, char** argv)
 {
     records::ignoreFileSizeSignal();
-    QApplication app(argc, argv);
+    // Read before QApplication, which needs a display: --help and --version
+    // answer without one.  QApplication then gets Qt's own options only.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QFile::decodeName(argv[i]));
+    const shell::CommandLine line =
+        shell::parseCommandLine(arguments, QFile::decodeName(qgetenv(shell::kDataFolderVariable)));
+    if (line.exit) {
+        std::fputs(line.output.toLocal8Bit().constData(), line.exitCode == 0 ? stdout : stderr);
+        return line.exitCode;
+    }
+
+    // QApplication keeps the count and the strings for its whole life.
+    std::vector<QByteArray> qtArguments;
+    for (const QString& argument : line.qtArguments)
+        qtArguments.push_back(QFile::encodeName(argument));
+    std::vector<char*> qtArgv;
+    for (QByteArray& argument : qtArguments)
+        qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(qtArguments.size());
+    QApplication app(qtArgc, qtArgv.data());
     // Before the first window: every text is made in the desktop's language.
     shell::installLanguage(app, shell::languageFor(QLocale::system()));
     // The desktop matches the window to the installed menu entry and its icon.
@@ -23,15 +48,12 @@ int main(int argc, char** argv)
     shell::CursorBlinkTimeout cursorBlink;
 
     const QString exeDir = QCoreApplication::applicationDirPath();
-    const shell::DataFolder data = shell::findDataFolder(exeDir, shell::userDataHome());
-    // The help file is looked for where the data files are; beside a build,
-    // also in the folder the game was started from.
-    QStringList helpFolders(data.path);
-    if (!data.installed)
-        helpFolders.append(QDir::currentPath());
+    const shell::DataFolder data = line.dataFolder.isEmpty()
+                                       ? shell::findDataFolder(exeDir, shell::userDataHome())
+                                       : shell::givenDataFolder(line.dataFolder);
     shell::SystemClock clock;
     shell::MessageBoxDialogs dialogs;
-    shell::DesktopHelpViewer help(helpFolders);
+    shell::DesktopHelpViewer help(shell::helpFolders(data, exeDir, QDir::currentPath()));
     shell::frmVipa1 window(shell::Platform{clock, dialogs, help, data.path, data.problem});
     dialogs.setParent(&window);
     return app.exec();

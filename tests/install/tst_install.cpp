@@ -162,23 +162,29 @@ private slots:
 
     // The installed game, the package's (its executable in games/), and the
     // same executable copied into a folder of its own: the installed ones
-    // keep their files in the player's data folder, the copy beside itself.
+    // keep their files in the player's data folder, the copy beside itself;
+    // and either of them given a shared folder (--data-folder or
+    // TOLVAKOKEILU_DATA), which it makes and keeps them in.
     void playsAndSaves_data()
     {
         QTest::addColumn<bool>("package");
         QTest::addColumn<bool>("installed");
-        QTest::newRow("installed") << false << true;
-        QTest::newRow("installed from the package") << true << true;
-        QTest::newRow("copied beside nothing") << false << false;
+        QTest::addColumn<QString>("shared");  // how the shared folder is given, if at all
+        QTest::newRow("installed") << false << true << "";
+        QTest::newRow("installed from the package") << true << true << "";
+        QTest::newRow("copied beside nothing") << false << false << "";
+        QTest::newRow("installed, shared folder") << false << true << "option";
+        QTest::newRow("copied, shared folder from the environment") << false << false << "variable";
     }
 
     void playsAndSaves()
     {
         QFETCH(bool, package);
         QFETCH(bool, installed);
+        QFETCH(QString, shared);
         if (package && !packageTest())
             QSKIP(kPackageFirst);
-        QTemporaryDir home, work, copy;
+        QTemporaryDir home, work, copy, share;
         QString exe = treeOf(package) + (package ? "/games/tolvakokeilu" : "/bin/tolvakokeilu");
         if (!installed) {
             QVERIFY(QFile::copy(exe, copy.filePath("tolvakokeilu")));
@@ -197,7 +203,13 @@ private slots:
         env.insert("QT_PLUGIN_PATH", TOLVA_DRIVER_PLUGINS);
         env.insert("QT_QPA_GENERIC_PLUGINS", "tolvadriver");
         env.remove("QT_SCALE_FACTOR");
-        const Run r = run(exe, {}, env, work.path());
+        const QString sharedDir = share.filePath("luokka 7b");
+        QStringList args;
+        if (shared == QLatin1String("option"))
+            args << "--data-folder" << sharedDir;
+        else if (shared == QLatin1String("variable"))
+            env.insert("TOLVAKOKEILU_DATA", sharedDir);
+        const Run r = run(exe, args, env, work.path());
         const QMap<QString, QString> seen = report(r.out);
         QVERIFY2(r.exitCode == 0 && seen.contains("closed"), qPrintable(r.out + r.err));
 
@@ -211,7 +223,9 @@ private slots:
         }
 
         // The saved game is where it belongs, with its six moves and password.
-        const QString dataDir = installed ? home.filePath("data/Tolvakokeilu") : copy.path();
+        const QString dataDir = !shared.isEmpty() ? sharedDir
+                              : installed        ? home.filePath("data/Tolvakokeilu")
+                                                 : copy.path();
         QCOMPARE(QFileInfo(QDir(dataDir).filePath("Vipa1.dat")).size(), qint64(1234));
         QVERIFY(QFileInfo::exists(QDir(dataDir).filePath("Tulos.dat")));
         const records::SavedGameRead read = records::readSavedGame(dataDir, 1);
@@ -226,9 +240,9 @@ private slots:
         // into the folder it was started from, not beside a copy's data.
         QCOMPARE(filesBelow(installation), before);
         QCOMPARE(filesBelow(work.path()), QStringList());
-        if (installed)
-            QCOMPARE(filesBelow(copy.path()), QStringList());
-        else
+        if (installed || !shared.isEmpty())
+            QCOMPARE(filesBelow(copy.path()), installed ? QStringList() : QStringList{"tolvakokeilu"});
+        if (!installed || !shared.isEmpty())
             QVERIFY(!QFileInfo::exists(home.filePath("data")));
     }
 

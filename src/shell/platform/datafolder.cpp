@@ -24,6 +24,27 @@ QString userDataHome()
     return QDir::cleanPath(QDir::homePath() + QStringLiteral("/.local/share"));
 }
 
+namespace {
+
+// Makes the folder when it is missing and tries it by creating the results
+// file, as every start does anyway.  A folder that cannot be made gives its
+// reason here too: the results file is then found missing from a folder
+// that is not there.
+QString problemWith(const QString& path)
+{
+    QDir().mkpath(path);
+    const QString error = records::createIfMissing(
+        records::dataPath(path, records::kResultsFile),
+        QCoreApplication::translate("shell::DataFolder", "Pelin tiedostoille ei saatu kansiota %1.")
+            .arg(QDir::toNativeSeparators(path)));
+    if (error.isEmpty())
+        return {};
+    return error + u'\n'
+         + QCoreApplication::translate("shell::DataFolder", "Voit pelata, mutta pelejä ja tuloksia ei voi tallentaa.");
+}
+
+}  // namespace
+
 DataFolder findDataFolder(const QString& exeDir, const QString& userDataHome)
 {
     DataFolder folder;
@@ -33,18 +54,26 @@ DataFolder findDataFolder(const QString& exeDir, const QString& userDataHome)
     }
     folder.installed = true;
     folder.path = QDir(userDataHome).filePath(kUserFolderName);
-    QDir().mkpath(folder.path);
-    // A folder that cannot be made gives its reason here too: the results
-    // file is then found missing from a folder that is not there.
-    const QString error = records::createIfMissing(
-        records::dataPath(folder.path, records::kResultsFile),
-        QCoreApplication::translate("shell::DataFolder", "Pelin tiedostoille ei saatu kansiota %1.")
-            .arg(QDir::toNativeSeparators(folder.path)));
-    if (!error.isEmpty())
-        folder.problem = error + u'\n'
-                       + QCoreApplication::translate("shell::DataFolder",
-                                                     "Voit pelata, mutta pelejä ja tuloksia ei voi tallentaa.");
+    folder.problem = problemWith(folder.path);
     return folder;
+}
+
+DataFolder givenDataFolder(const QString& path)
+{
+    DataFolder folder;
+    folder.given = true;
+    folder.path = QDir::cleanPath(path);
+    folder.problem = problemWith(folder.path);
+    return folder;
+}
+
+QStringList helpFolders(const DataFolder& data, const QString& exeDir, const QString& startFolder)
+{
+    if (data.given)
+        return {exeDir};
+    if (data.installed)
+        return {data.path};
+    return {data.path, startFolder};
 }
 
 }  // namespace shell

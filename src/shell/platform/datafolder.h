@@ -8,8 +8,12 @@
 // it in, beside the `share` folder the installation wrote) it keeps them in
 // the player's own data folder, $XDG_DATA_HOME/Tolvakokeilu, and writes
 // nothing into the installation.
+//
+// A folder named with --data-folder or TOLVAKOKEILU_DATA wins over both: a
+// class can keep one Top Ten and its saved games in a shared folder.
 
 #include <QString>
+#include <QStringList>
 
 namespace shell {
 
@@ -23,6 +27,8 @@ inline const QString kUserFolderName = QStringLiteral("Tolvakokeilu");
 struct DataFolder {
     QString path;        // where the data files go
     bool installed = false;
+    // Named by whoever started the game; others may write into it.
+    bool given = false;
     // Why the folder cannot take the game's files, for the player; empty
     // when it can.  The game still starts: saving and recording a result then
     // say why they fail.
@@ -43,5 +49,15 @@ QString userDataHome();
 // the results file in it, as every start does anyway.  The path is only ever
 // handed to file operations, never to a shell or a command.
 DataFolder findDataFolder(const QString& exeDir, const QString& userDataHome);
+
+// The folder named on the command line or in the environment (an absolute
+// path), made when missing and checked as an installed game's folder is.
+DataFolder givenDataFolder(const QString& path);
+
+// Where the player's own help file is looked for, first hit wins: the data
+// folder, and beside a build also the folder the game was started from.  A
+// given folder may be shared, and a file others can put there is never
+// handed to the desktop to open: then only the program's own folder counts.
+QStringList helpFolders(const DataFolder& data, const QString& exeDir, const QString& startFolder);
 
 }  // namespace shell

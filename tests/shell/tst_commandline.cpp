@@ -1,0 +1,273 @@
+// The command line: the help and the version without a display, a shared
+// data folder from the option or the environment, Qt's own options let
+// through, and a mistake told with a non-zero exit.  And the folder such a
+// line names: made when missing, told when unusable, never a place to open
+// a help file from.
+#include <QProcess>
+#include <QtTest>
+
+#include "shell/commandline.h"
+#include "shell/platform/datafolder.h"
+
+using namespace shell;
+
+namespace {
+
+QStringList line(const QString& arguments)
+{
+    return QStringList{QStringLiteral("/usr/games/tolvakokeilu")} + arguments.split(u' ', Qt::SkipEmptyParts);
+}
+
+QString absolute(const QString& path)
+{
+    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+}
+
+}  // namespace
+
+class tst_commandline : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Lines that start the game: which data folder it is given.
+    void startsTheGame_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("nothing") << "" << "" << "";
+        QTest::newRow("option") << "--data-folder /srv/luokka" << "" << "/srv/luokka";
+        QTest::newRow("option with =") << "--data-folder=/srv/luokka" << "" << "/srv/luokka";
+        QTest::newRow("one dash, as Qt's") << "-data-folder /srv/luokka" << "" << "/srv/luokka";
+        QTest::newRow("environment") << "" << "/srv/luokka" << "/srv/luokka";
+        QTest::newRow("option wins") << "--data-folder /srv/oma" << "/srv/luokka" << "/srv/oma";
+        QTest::newRow("last option wins") << "--data-folder /a --data-folder /b" << "" << "/b";
+        QTest::newRow("relative, from the start folder") << "--data-folder luokka/../jaettu" << ""
+                                                         << absolute("jaettu");
+        QTest::newRow("relative variable") << "" << "jaettu" << absolute("jaettu");
+        QTest::newRow("tidied") << "--data-folder /srv//luokka/./" << "" << "/srv/luokka";
+        // A value that looks like an option is still the folder asked for.
+        QTest::newRow("folder named like an option") << "--data-folder -platform" << "" << absolute("-platform");
+        QTest::newRow("Qt's options pass") << "-platform offscreen -style=fusion -reverse --data-folder /d" << ""
+                                           << "/d";
+        QTest::newRow("Qt's options with two dashes") << "--platform offscreen --qwindowtitle Peli" << "" << "";
+    }
+
+    void startsTheGame()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QString, variable);
+        QFETCH(QString, folder);
+        const CommandLine got = parseCommandLine(line(arguments), variable);
+        QVERIFY2(!got.exit, qPrintable(got.output));
+        QCOMPARE(got.output, QString());
+        QCOMPARE(got.dataFolder, folder);
+    }
+
+    // QApplication is handed Qt's options and never the game's: a folder
+    // named like one of Qt's options does not turn into it.
+    void qtGetsItsOwnOptionsOnly_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("qt");
+        QTest::newRow("nothing") << "" << "";
+        QTest::newRow("Qt's options") << "-platform offscreen --style fusion -reverse"
+                                      << "-platform offscreen --style fusion -reverse";
+        QTest::newRow("folder with a space") << "--data-folder /a" << "";
+        QTest::newRow("folder with =") << "-platform xcb --data-folder=/a -reverse" << "-platform xcb -reverse";
+        QTest::newRow("folder named -reverse") << "--data-folder -reverse -platform offscreen"
+                                               << "-platform offscreen";
+        QTest::newRow("one dash") << "-data-folder -platform -style fusion" << "-style fusion";
+    }
+
+    void qtGetsItsOwnOptionsOnly()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QString, qt);
+        const CommandLine got = parseCommandLine(line(arguments), {});
+        QVERIFY2(!got.exit, qPrintable(got.output));
+        QCOMPARE(got.qtArguments, line(qt));
+    }
+
+    // Lines that print and end: what they print, and with which code.
+    void printsAndEnds_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("said");
+        const QStringList help{"Usage: tolvakokeilu [options]\n", "--data-folder <DIR>", "TOLVAKOKEILU_DATA",
+                               "--help", "--version", "-platform"};
+        QTest::newRow("--help") << "--help" << 0 << help;
+        QTest::newRow("-h") << "-h" << 0 << help;
+        QTest::newRow("help wins over the rest") << "--data-folder /d --help" << 0 << help;
+        QTest::newRow("--version") << "--version" << 0 << QStringList{"tolvakokeilu 1.0.0\n"};
+        QTest::newRow("-v") << "-v" << 0 << QStringList{"tolvakokeilu 1.0.0\n"};
+        const QString tryHelp = "\nTry 'tolvakokeilu --help' for the options.\n";
+        QTest::newRow("Qt's --help-all is not ours") << "--help-all" << 2
+                                                     << QStringList{"Unknown option 'help-all'.", tryHelp};
+        QTest::newRow("unknown option") << "--pelaa" << 2
+                                        << QStringList{"tolvakokeilu: Unknown option 'pelaa'.", tryHelp};
+        QTest::newRow("unknown among known") << "-platform offscreen -x" << 2
+                                             << QStringList{"Unknown option 'x'.", tryHelp};
+        QTest::newRow("folder missing") << "--data-folder" << 2
+                                        << QStringList{"Missing value after '--data-folder'.", tryHelp};
+        QTest::newRow("empty folder") << "--data-folder=" << 2
+                                      << QStringList{"--data-folder needs a folder.", tryHelp};
+        QTest::newRow("an argument") << "Tulos.dat" << 2
+                                     << QStringList{"Unexpected argument 'Tulos.dat'.", tryHelp};
+    }
+
+    void printsAndEnds()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, said);
+        const CommandLine got = parseCommandLine(line(arguments), QStringLiteral("/srv/luokka"));
+        QVERIFY(got.exit);
+        QCOMPARE(got.exitCode, exitCode);
+        for (const QString& part : said)
+            QVERIFY2(got.output.contains(part), qPrintable(got.output));
+        if (exitCode != 0)
+            return;
+        QVERIFY2(got.output.startsWith(said.constFirst()), qPrintable(got.output));
+        // Qt's own options are accepted but not listed one by one, and only
+        // what the game prints is offered.
+        QVERIFY2(!got.output.contains("qwindowtitle"), qPrintable(got.output));
+        QVERIFY2(!got.output.contains("help-all"), qPrintable(got.output));
+    }
+
+    // The game itself, with no display at all: the help, the version and a
+    // mistake answer before any window is tried.
+    void gameAnswersWithoutADisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: tolvakokeilu [options]" << "";
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << "tolvakokeilu 1.0.0" << "";
+        QTest::newRow("mistake") << QStringList{"--bogus"} << 2 << "" << "Unknown option 'bogus'.";
+    }
+
+    void gameAnswersWithoutADisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(name));
+        QTemporaryDir home;
+        env.insert("HOME", home.path());
+        env.insert("XDG_RUNTIME_DIR", home.path());
+        QProcess game;
+        game.setProcessEnvironment(env);
+        game.setStandardInputFile(QProcess::nullDevice());
+        game.start(QStringLiteral(TOLVA_GAME), arguments);
+        QVERIFY(game.waitForFinished(20000));
+        const QString stdOut = QString::fromLocal8Bit(game.readAllStandardOutput());
+        const QString stdErr = QString::fromLocal8Bit(game.readAllStandardError());
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(game.exitCode() == exitCode, qPrintable(stdOut + stdErr));
+        QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : stdOut.startsWith(out), qPrintable(stdOut));
+        QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.contains(err), qPrintable(stdErr));
+    }
+
+    // Every option the game takes, and the variable, is told in both help
+    // pages and both manual pages.
+    void optionsAreDocumented_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("help page") << ":/ohje/ohje.html";
+        QTest::newRow("English help page") << ":/ohje/help_en.html";
+        QTest::newRow("manual page") << TOLVA_MAN_DIR "/man6/tolvakokeilu.6";
+        QTest::newRow("Finnish manual page") << TOLVA_MAN_DIR "/fi/man6/tolvakokeilu.6";
+    }
+
+    void optionsAreDocumented()
+    {
+        QFETCH(QString, file);
+        QFile page(file);
+        QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(file));
+        // A manual page writes each dash of an option as \-.
+        const QString text = QString::fromUtf8(page.readAll()).replace(QStringLiteral("\\-"), QStringLiteral("-"));
+        QStringList told{"--help", "--version", QString::fromLatin1(kDataFolderVariable)};
+        for (const ValueOption& row : kValueOptions)
+            told << "--" + QString::fromLatin1(row.name);
+        for (const QString& option : told)
+            QVERIFY2(text.contains(option), qPrintable(option));
+    }
+
+    // A given folder is made, with the folders above it, and takes the files.
+    void givenFolderIsMade()
+    {
+        QTemporaryDir root;
+        const DataFolder folder = givenDataFolder(root.filePath("luokka/7b"));
+        QVERIFY(folder.given);
+        QVERIFY(!folder.installed);
+        QVERIFY2(folder.problem.isEmpty(), qPrintable(folder.problem));
+        QCOMPARE(folder.path, root.filePath("luokka/7b"));
+        QVERIFY(QFileInfo(root.filePath("luokka/7b/Tulos.dat")).isFile());
+    }
+
+    // A folder that cannot be used is told as an unusable data folder is,
+    // and the game goes on without saving.
+    void givenFolderThatCannotBeUsed_data()
+    {
+        QTest::addColumn<QString>("blocker");  // a file in the way, relative to the folder
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("a file where the folder should be") << "jaettu" << "jaettu";
+        QTest::newRow("a file above it") << "jaettu" << "jaettu/luokka";
+        QTest::newRow("read-only folder") << "" << "lukittu";
+    }
+
+    void givenFolderThatCannotBeUsed()
+    {
+        QFETCH(QString, blocker);
+        QFETCH(QString, folder);
+        QTemporaryDir root;
+        const QString path = root.filePath(folder);
+        if (blocker.isEmpty()) {
+            QVERIFY(QDir().mkpath(path));
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner));
+            if (QFileInfo(path).isWritable())
+                QSKIP("running as a user who may write anywhere");
+        } else {
+            QFile file(root.filePath(blocker));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const DataFolder got = givenDataFolder(path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(got.problem.startsWith(QStringLiteral("Pelin tiedostoille ei saatu kansiota %1.").arg(path)));
+        QVERIFY(got.problem.endsWith(QStringLiteral("Voit pelata, mutta pelejä ja tuloksia ei voi tallentaa.")));
+    }
+
+    // The player's own help file: where the data lives when that is the
+    // game's own place, never in a folder someone named for it.
+    void helpFileIsLookedFor_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("given");
+        QTest::addColumn<QStringList>("folders");
+        QTest::newRow("beside a build") << false << false << QStringList{"/data", "/start"};
+        QTest::newRow("installed") << true << false << QStringList{"/data"};
+        QTest::newRow("given folder") << false << true << QStringList{"/exe"};
+        QTest::newRow("given folder, installed game") << true << true << QStringList{"/exe"};
+    }
+
+    void helpFileIsLookedFor()
+    {
+        QFETCH(bool, installed);
+        QFETCH(bool, given);
+        QFETCH(QStringList, folders);
+        DataFolder data;
+        data.path = QStringLiteral("/data");
+        data.installed = installed;
+        data.given = given;
+        QCOMPARE(helpFolders(data, QStringLiteral("/exe"), QStringLiteral("/start")), folders);
+    }
+};
+
+QTEST_MAIN(tst_commandline)
+#include "tst_commandline.moc"
