@@ -236,6 +236,7 @@ void frmVipa1::buildMenus()
     mnuHTM = mnuOhje->addAction(tr("HTML-ohje"));
     mnuSA = mnuOhje->addAction(tr("Siirtoanimaatio"));
     buildHintMenu();
+    buildOwnPuzzles();
 }
 
 void frmVipa1::connectHandlers()

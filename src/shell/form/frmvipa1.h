@@ -18,6 +18,7 @@
 //   frmvipa1_hints.cpp    the Help menu's hints, and what the rooms ask of the window
 //   frmvipa1_keys.cpp     what the keyboard play asks of the window
 //   frmvipa1_puzzles.cpp  the puzzles: the chooser, and a chosen puzzle on the board
+//   frmvipa1_ownpuzzles.cpp  the editor and the codes, wired to the window
 //
 // Beside the form, in rooms of their own: the block animator with Timer4,
 // the move player, the hints, the message boxes, the keyboard play, the
@@ -61,6 +62,7 @@ class BlockWidget;
 class HelpWindow;
 class MessagePanel;
 class NameBox;
+class OwnPuzzles;
 class PictureBox;
 class PuzzleChooser;
 class frmSplash;
@@ -164,6 +166,8 @@ public:
     PuzzleGame& puzzle() { return *puzzle_; }
     // The puzzle chooser, made at its first showing (none before).
     PuzzleChooser* puzzleChooser() { return chooser_; }
+    // The editor, the codes and their commands (ownpuzzles.h).
+    OwnPuzzles& ownPuzzles() { return *ownPuzzles_; }
     // The help window, made at its first showing.
     std::unique_ptr<HelpWindow> helpWindow;
 
@@ -401,6 +405,7 @@ private:
     // The chosen puzzle replaces the game on the board, after the question
     // about unsaved moves.
     void playPuzzle(const PuzzleChoice& choice);
+    void buildOwnPuzzles();   // frmvipa1_ownpuzzles.cpp
 
     // ---- board::GameHost -----------------------------------------------------------
     float now() override;
@@ -434,6 +439,7 @@ private:
     std::unique_ptr<AccessibleNames> names_;
     std::unique_ptr<PuzzleGame> puzzle_;
     PuzzleChooser* chooser_ = nullptr;   // a child window, made when first wanted
+    OwnPuzzles* ownPuzzles_ = nullptr;   // a child of the window
 };
 
 }  // namespace shell

@@ -22,8 +22,8 @@ const QString kIndent = QStringLiteral("                  ");
 
 PuzzleGame::PuzzleGame(QObject* parent)
     : QObject(parent),
-      below_([](std::uint64_t n) { return QRandomGenerator::global()->bounded(quint64(n)); }),
       today_([] { return QDate::currentDate(); }),
+      below_([](std::uint64_t n) { return QRandomGenerator::global()->bounded(quint64(n)); }),
       leastDrags_(board::layoutEntry(board::Layout::design()).leastDrags)
 {
 }
