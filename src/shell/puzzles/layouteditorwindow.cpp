@@ -207,7 +207,7 @@ bool EditorBoard::focusNextPrevChild(bool next)
 {
     // Tab walks the blocks in their numbers' order, then on to the buttons.
     const int to = chosen_ < 0 ? (next ? 0 : board::kPieces - 1) : chosen_ + (next ? 1 : -1);
-    if (hasFocus() && to >= 0 && to < board::kPieces) {
+    if (to >= 0 && to < board::kPieces) {
         choose(to);
         return true;
     }
