@@ -154,15 +154,18 @@ private slots:
                 list << a->text();
             return list;
         };
-        QCOMPARE(captions(w().mnuTied),
-                 QStringList({"Avaa", "Tallenna siirrot", "Vaihda pelaajaa", "Lopeta"}));
-        QCOMPARE(captions(w().mnuShow), QStringList({"Top Ten", "Omat tulokset", "Tehtävät…"}));
+        QCOMPARE(captions(w().mnuTied), QStringList({"Avaa", "Tallenna siirrot", "Vaihda pelaajaa", "Lopeta",
+                                                     "Kopioi tehtävän koodi", "Pelaa koodista…"}));
+        QCOMPARE(captions(w().mnuShow), QStringList({"Top Ten", "Omat tulokset", "Tehtävät…", "Oma tehtävä…"}));
         QCOMPARE(captions(w().mnuOhje), QStringList({"HTML-ohje", "Siirtoanimaatio", "Vihje", "Ratkaise"}));
         QCOMPARE(w().mnuSave->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         QCOMPARE(w().mnuVP->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
         QCOMPARE(w().mnuVihje->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
         QCOMPARE(w().mnuRatkaise->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
         QCOMPARE(w().mnuTehtavat->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
+        QCOMPARE(w().mnuShow->actions()[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+        QCOMPARE(w().mnuTied->actions()[4]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+        QCOMPARE(w().mnuTied->actions()[5]->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
         QVERIFY(w().mnuAvaa->shortcut().isEmpty());
     }
 

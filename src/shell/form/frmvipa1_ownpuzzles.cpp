@@ -17,8 +17,9 @@ void frmVipa1::buildOwnPuzzles()
                                   .tell = [this](const QString& text) { tell(text); }},
                                  this);
     mnuShow->addAction(ownPuzzles_->editorAction());
-    mnuTied->insertAction(mnuLoppu, ownPuzzles_->copyAction());
-    mnuTied->insertAction(mnuLoppu, ownPuzzles_->codeAction());
+    // After the design's own commands, which keep their places.
+    mnuTied->addAction(ownPuzzles_->copyAction());
+    mnuTied->addAction(ownPuzzles_->codeAction());
     ownPuzzles_->keepKeysInTextBoxes({cboNimi, txtNimi});
     connect(ownPuzzles_->editorAction(), &QAction::triggered, ownPuzzles_, &OwnPuzzles::openEditor);
     connect(ownPuzzles_->copyAction(), &QAction::triggered, ownPuzzles_, &OwnPuzzles::copyCode);
