@@ -358,6 +358,17 @@
     </message>
 </context>
 <context>
+    <name>shell::EditorBoard</name>
+    <message>
+        <source>Laudan ja sivuun pantujen palojen asettelu</source>
+        <translation>Setting up the board and the blocks put aside</translation>
+    </message>
+    <message>
+        <source>Sivussa</source>
+        <translation>Aside</translation>
+    </message>
+</context>
+<context>
     <name>shell::HelpWindow</name>
     <message>
         <source>Tolvakokeilu – ohje</source>
@@ -411,6 +422,73 @@ Esc: put it back</translation>
     </message>
 </context>
 <context>
+    <name>shell::LayoutEditorWindow</name>
+    <message>
+        <source>Oma tehtävä</source>
+        <translation>Own puzzle</translation>
+    </message>
+    <message>
+        <source>Asetelman siirrot</source>
+        <translation>Drags of the layout</translation>
+    </message>
+    <message>
+        <source>Pelaa</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Kopioi koodi</source>
+        <translation>Copy code</translation>
+    </message>
+    <message>
+        <source>Tyhjennä</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Sulje</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Pala ei mahdu siihen.</source>
+        <translation>The block does not fit there.</translation>
+    </message>
+    <message>
+        <source>Aseta kaikki kymmenen palaa laudalle.</source>
+        <translation>Put all ten blocks on the board.</translation>
+    </message>
+    <message>
+        <source>Asetelma on jo ratkaistu: iso pala on portilla.</source>
+        <translation>The layout is already won: the big block stands at the gate.</translation>
+    </message>
+    <message>
+        <source>Tätä asetelmaa ei voi ratkaista</source>
+        <translation>This layout cannot be won</translation>
+    </message>
+    <message>
+        <source>Vähintään %1 siirtoa</source>
+        <translation>At least %1 moves</translation>
+    </message>
+    <message>
+        <source>Hyvä alku: mikään siirto ei vaikeuta sitä</source>
+        <translation>A good start: no move makes it harder</translation>
+    </message>
+    <message>
+        <source>Jokin siirto vaikeuttaa sitä</source>
+        <translation>Some move makes it harder</translation>
+    </message>
+    <message>
+        <source>Koodi %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>Aseta ensin kaikki kymmenen palaa laudalle.</source>
+        <translation>First put all ten blocks on the board.</translation>
+    </message>
+    <message>
+        <source>Koodi %1 on leikepöydällä.</source>
+        <translation>The code %1 is on the clipboard.</translation>
+    </message>
+</context>
+<context>
     <name>shell::MessagePanel</name>
     <message>
         <source>OK</source>
@@ -419,6 +497,29 @@ Esc: put it back</translation>
     <message>
         <source>Jatka painamalla OK</source>
         <translation>Press OK to go on</translation>
+    </message>
+</context>
+<context>
+    <name>shell::OwnPuzzles</name>
+    <message>
+        <source>Oma tehtävä…</source>
+        <translation>Own puzzle…</translation>
+    </message>
+    <message>
+        <source>Kopioi tehtävän koodi</source>
+        <translation>Copy puzzle code</translation>
+    </message>
+    <message>
+        <source>Pelaa koodista…</source>
+        <translation>Play from code…</translation>
+    </message>
+    <message>
+        <source>Tehtävän koodi %1 on kopioitu leikepöydälle.</source>
+        <translation>The puzzle code %1 was copied to the clipboard.</translation>
+    </message>
+    <message>
+        <source>Tehtävää ei voi aloittaa koodista %1.</source>
+        <translation>No puzzle can be started from the code %1.</translation>
     </message>
 </context>
 <context>
@@ -475,6 +576,61 @@ Esc: put it back</translation>
         <source>%1   %2 siirtoa</source>
         <translation>%1   %2 moves</translation>
     </message>
+    <message>
+        <source>Tehtävä</source>
+        <translation>Puzzle</translation>
+    </message>
+</context>
+<context>
+    <name>shell::PuzzleCodeBox</name>
+    <message>
+        <source>Pelaa koodista</source>
+        <translation>Play from code</translation>
+    </message>
+    <message>
+        <source>Tehtävän koodi:</source>
+        <translation>Puzzle code:</translation>
+    </message>
+    <message>
+        <source>Tehtävän koodi</source>
+        <translation>Puzzle code</translation>
+    </message>
+    <message>
+        <source>Pelaa</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Peruuta</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Kirjoita tehtävän koodi, esimerkiksi 08FA-W.</source>
+        <translation>Type a puzzle code, for example 08FA-W.</translation>
+    </message>
+    <message>
+        <source>Tehtävän koodissa on viisi merkkiä, esimerkiksi 08FA-W.</source>
+        <translation>A puzzle code has five characters, for example 08FA-W.</translation>
+    </message>
+    <message>
+        <source>Merkki %1 ei kuulu tehtävän koodiin.</source>
+        <translation>The character %1 is not part of a puzzle code.</translation>
+    </message>
+    <message>
+        <source>Koodi ei ole oikein: sen tarkistusmerkki ei täsmää. Tarkista koodi.</source>
+        <translation>The code is not right: its check character does not match. Check the code.</translation>
+    </message>
+    <message>
+        <source>Millään asetelmalla ei ole tätä koodia.</source>
+        <translation>No layout has this code.</translation>
+    </message>
+    <message>
+        <source>Asetelma on jo ratkaistu: iso pala on portilla.</source>
+        <translation>The layout is already won: the big block stands at the gate.</translation>
+    </message>
+    <message>
+        <source>Tätä asetelmaa ei voi ratkaista.</source>
+        <translation>This layout cannot be won.</translation>
+    </message>
 </context>
 <context>
     <name>shell::PuzzleGame</name>
@@ -505,6 +661,18 @@ Esc: put it back</translation>
     <message>
         <source>Siirtoja %1 (vähintään %2)</source>
         <translation>Moves %1 (least %2)</translation>
+    </message>
+    <message>
+        <source>Päivän tehtävä</source>
+        <translation>Puzzle of the day</translation>
+    </message>
+    <message>
+        <source>Tehtävä</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>%1 – Tehtävä (%2 siirtoa)</source>
+        <translation>%1 – Puzzle (%2 moves)</translation>
     </message>
 </context>
 <context>

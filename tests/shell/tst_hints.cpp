@@ -331,8 +331,7 @@ private slots:
         if (damagedMarks)
             fixtures::writeFile(dataFile("Avut.json"), "{\"helped\":[]");
         openBoard(Wait::Exposed);
-        w().playerName = QStringLiteral("Anna");
-        w().module.password = QByteArrayLiteral("abc");
+        login(QStringLiteral("Anna"), QStringLiteral("abc"));
         play(6);
         if (helped) {
             w().mnuVihje->trigger();

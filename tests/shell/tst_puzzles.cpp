@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "board/classkey.h"
+#include "board/dailypuzzle.h"
 #include "board/layouttable.h"
 #include "board/puzzles.h"
 #include "board/solver.h"
@@ -38,6 +39,12 @@ const board::Puzzles& ladderPuzzles()
 const std::vector<board::Puzzle>& ladder()
 {
     return ladderPuzzles().ladder();
+}
+
+// The chooser's row of the ladder's puzzle k.
+int ladderRow(std::size_t k)
+{
+    return PuzzleChooser::ladderRow(k);
 }
 
 QString ladderTitle(std::size_t k)
@@ -129,14 +136,16 @@ private slots:
         login(anna, QStringLiteral("abc"));
         openChooser();
         QListWidget* list = chooser().list();
-        QCOMPARE(list->count(), int(ladder().size()) + 1);
+        QCOMPARE(list->count(), int(ladder().size()) + 2);
         QCOMPARE(list->item(0)->text(), QStringLiteral("Alkuperäinen   59 siirtoa\nParas 70 siirtoa, 1:40"));
-        QCOMPARE(list->item(1)->text(), QStringLiteral("Tehtävä 1   5 siirtoa\nEi vielä ratkaistu"));
-        QCOMPARE(list->item(3)->text(), QStringLiteral("Tehtävä 3   7 siirtoa\nParas 7 siirtoa ★, 0:41"));
-        QCOMPARE(list->item(4)->text(), QStringLiteral("Tehtävä 4   8 siirtoa\nParas 30 siirtoa, 2:05"));
+        QVERIFY(list->item(1)->text().startsWith(QStringLiteral("Päivän tehtävä   ")));
+        QCOMPARE(list->item(ladderRow(0))->text(), QStringLiteral("Tehtävä 1   5 siirtoa\nEi vielä ratkaistu"));
+        QCOMPARE(list->item(ladderRow(2))->text(), QStringLiteral("Tehtävä 3   7 siirtoa\nParas 7 siirtoa ★, 0:41"));
+        QCOMPARE(list->item(ladderRow(3))->text(), QStringLiteral("Tehtävä 4   8 siirtoa\nParas 30 siirtoa, 2:05"));
         const int last = list->count() - 1;
-        QCOMPARE(list->item(last)->text(),
-                 QStringLiteral("Tehtävä %1   %2 siirtoa\nEi vielä ratkaistu").arg(last).arg(ladder().back().leastDrags));
+        QCOMPARE(list->item(last)->text(), QStringLiteral("Tehtävä %1   %2 siirtoa\nEi vielä ratkaistu")
+                                               .arg(ladder().size())
+                                               .arg(ladder().back().leastDrags));
         for (int row = 0; row < list->count(); ++row)
             QVERIFY(!list->item(row)->icon().isNull());
         QCOMPARE(chooser().problem(), QString());
@@ -149,7 +158,7 @@ private slots:
         chooser().hide();
         login(QStringLiteral("Ville"), QStringLiteral("abc"));
         openChooser();
-        QVERIFY(list->item(3)->text().endsWith(QStringLiteral("Ei vielä ratkaistu")));
+        QVERIFY(list->item(ladderRow(2))->text().endsWith(QStringLiteral("Ei vielä ratkaistu")));
         QVERIFY(list->item(0)->text().endsWith(QStringLiteral("Ei vielä ratkaistu")));
         QCOMPARE(QFileInfo(resultsPath()).size(), 0);
     }
@@ -187,7 +196,7 @@ private slots:
         // puzzle on the board selected.
         openChooser();
         QCOMPARE(list->currentRow(), list->count() - 1);
-        QListWidgetItem* fifth = list->item(5);
+        QListWidgetItem* fifth = list->item(ladderRow(4));
         list->scrollToItem(fifth);
         const QPoint at = list->visualItemRect(fifth).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
@@ -208,7 +217,7 @@ private slots:
         openBoard(Wait::Active);
         play(6);
         sp_->dialogs.answers = {Answer::Cancel};
-        playRow(1);
+        playRow(ladderRow(0));
         QCOMPARE(sp_->dialogs.texts(), QStringList{QStringLiteral("Tallennatko siirrot?")});
         QCOMPARE(w().game.hist.moveCount, 6);
         QCOMPARE(w().windowTitle(), kTitle);
@@ -259,7 +268,7 @@ private slots:
     {
         openBoard(Wait::Active);
         login(QStringLiteral("Anna"), QStringLiteral("abc"));
-        playRow(3);
+        playRow(ladderRow(2));
         const board::Puzzle& puzzle = ladder()[2];
         QCOMPARE(onTheBoard(), puzzle.layout());
 
@@ -295,8 +304,8 @@ private slots:
         w().cmdOK_Click();
         QVERIFY(w().Tulos->isHidden());
         QVERIFY(chooser().isVisible());
-        QCOMPARE(chooser().list()->currentRow(), 4);
-        QVERIFY(chooser().list()->item(3)->text().endsWith(QStringLiteral("Paras 7 siirtoa ★, 0:41")));
+        QCOMPARE(chooser().list()->currentRow(), ladderRow(3));
+        QVERIFY(chooser().list()->item(ladderRow(2))->text().endsWith(QStringLiteral("Paras 7 siirtoa ★, 0:41")));
 
         // A change of player keeps the puzzle, and takes away the chooser
         // with the previous player's bests.
@@ -312,7 +321,7 @@ private slots:
     void demonstrationGivesItBack()
     {
         openBoard(Wait::Active);
-        playRow(8);
+        playRow(ladderRow(7));
         w().mnuSA->trigger();
         QCOMPARE(onTheBoard(), board::Layout::design());
         QCOMPARE(w().windowTitle(), ladderTitle(7));
@@ -329,7 +338,7 @@ private slots:
     {
         openBoard(Wait::Active);
         login(QStringLiteral("Anna"), QStringLiteral("abc"));
-        playRow(1);
+        playRow(ladderRow(0));
         playToTheWin(65.0f);
         QVERIFY(!w().Tulos->isHidden());
         const QImage panel = w().Tulos->canvas();
@@ -367,7 +376,7 @@ private slots:
         }
         openBoard(Wait::Active);
         login(QStringLiteral("Anna"), QStringLiteral("abc"));
-        playRow(1);
+        playRow(ladderRow(0));
         if (helped) {
             w().mnuRatkaise->trigger();
             for (int guard = 0; guard < 100000 && (w().movePlayer().playing() || w().hints().pausing()); ++guard) {
@@ -405,9 +414,105 @@ private slots:
         QCOMPARE(onTheBoard(), ladder()[1].layout());
     }
 
+    // The day's puzzle: drawn by the local date, its row after the game's
+    // own start shows it, Enter plays it, and OK after its win comes back to
+    // its row; the next day brings another.
+    void dailyPuzzle_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("2024-05-17") << QDate(2024, 5, 17);
+        QTest::newRow("a leap day") << QDate(2028, 2, 29);
+        QTest::newRow("new year's eve") << QDate(2026, 12, 31);
+    }
+
+    void dailyPuzzle()
+    {
+        QFETCH(QDate, date);
+        const std::vector<board::Puzzle> pool = board::dailyPool(ladderPuzzles());
+        auto dailyOf = [&](const QDate& d) { return board::dailyPuzzle(pool, {d.year(), d.month(), d.day()}); };
+        const board::Puzzle today = dailyOf(date);
+        clock().dateTime = QDateTime(date, QTime(23, 59, 0));
+        openBoard(Wait::Active);
+        login(QStringLiteral("Anna"), QStringLiteral("abc"));
+        openChooser();
+        QListWidget* list = chooser().list();
+        QCOMPARE(list->item(PuzzleChooser::kDailyRow)->text(),
+                 QStringLiteral("Päivän tehtävä   %1 siirtoa\nEi vielä ratkaistu").arg(today.leastDrags));
+        playRow(PuzzleChooser::kDailyRow);
+        QCOMPARE(onTheBoard(), today.layout());
+        QCOMPARE(w().windowTitle(), QStringLiteral("Tolvakokeilu – Päivän tehtävä"));
+
+        // Won past midnight: recorded under its layout, OK on its row.
+        playToTheWin(90.0f);
+        QCOMPARE(records::readPuzzleBests(dataDir(), u"Anna").bests.at(today.key).moves, today.leastDrags);
+        w().cmdOK_Click();
+        QVERIFY(chooser().isVisible());
+        QCOMPARE(list->currentRow(), PuzzleChooser::kDailyRow);
+
+        // The next date: another puzzle on the row, the old one now among
+        // the layouts won below the ladder.
+        const board::Puzzle tomorrow = dailyOf(date.addDays(1));
+        QVERIFY(tomorrow.key != today.key);
+        chooser().hide();
+        clock().dateTime = QDateTime(date.addDays(1), QTime(0, 1, 0));
+        openChooser();
+        QVERIFY(list->item(PuzzleChooser::kDailyRow)->text().startsWith(
+            QStringLiteral("Päivän tehtävä   %1 siirtoa\n").arg(tomorrow.leastDrags)));
+        const bool inLadder = ladderPuzzles().ladderIndexOf(today.layout()).has_value();
+        QCOMPARE(chooser().ownLayouts(), inLadder ? std::vector<board::ClassKey>{}
+                                                  : std::vector<board::ClassKey>{today.key});
+        playRow(PuzzleChooser::kDailyRow);
+        QCOMPARE(onTheBoard(), tomorrow.layout());
+    }
+
+    // The layouts won that have no row above, newest win first, with their
+    // pictures, least drags and bests; one of them played is the puzzle of
+    // its layout.  A key in the file that is no layout is passed over.
+    void ownPuzzlesInTheChooser()
+    {
+        const std::vector<board::Puzzle> hard = ladderPuzzles().candidates(board::dragBand(board::Difficulty::Mestari));
+        std::vector<board::Puzzle> others;
+        const board::ClassKey daily = board::dailyPuzzle(board::dailyPool(ladderPuzzles()), {2024, 5, 17}).key;
+        for (const board::Puzzle& p : hard)
+            if (!ladderPuzzles().ladderIndexOf(p.layout()) && p.key != daily && others.size() < 3)
+                others.push_back(p);
+        QCOMPARE(others.size(), std::size_t(3));
+        const QDateTime t0 = clock().now();
+        const QString anna = QStringLiteral("Anna");
+        QCOMPARE(records::recordPuzzleWin(dataDir(), anna, {others[0].key, 80, 300.0f, t0.addDays(-3)}), QString());
+        QCOMPARE(records::recordPuzzleWin(dataDir(), anna, {others[1].key, others[1].leastDrags, 200.0f, t0.addDays(-1)}),
+                 QString());
+        QCOMPARE(records::recordPuzzleWin(dataDir(), anna, {others[2].key, 99, 100.0f, t0.addDays(-2)}), QString());
+        QCOMPARE(records::recordPuzzleWin(dataDir(), anna, {ladder()[4].key, 9, 10.0f, t0}), QString());
+        QCOMPARE(records::recordPuzzleWin(dataDir(), anna, {0x3FFFFFFFFFFull, 9, 10.0f, t0}), QString());
+
+        openBoard(Wait::Active);
+        login(anna, QStringLiteral("abc"));
+        openChooser();
+        QListWidget* list = chooser().list();
+        QCOMPARE(chooser().ownLayouts(), (std::vector<board::ClassKey>{others[1].key, others[2].key, others[0].key}));
+        const int first = ladderRow(ladder().size());
+        QCOMPARE(list->count(), first + 3);
+        QCOMPARE(list->item(first)->text(), QStringLiteral("Tehtävä   %1 siirtoa\nParas %1 siirtoa ★, 3:20")
+                                                .arg(others[1].leastDrags));
+        QCOMPARE(list->item(first + 2)->text(),
+                 QStringLiteral("Tehtävä   %1 siirtoa\nParas 80 siirtoa, 5:00").arg(others[0].leastDrags));
+        QVERIFY(!list->item(first + 2)->icon().isNull());
+
+        playRow(first + 1);
+        QCOMPARE(onTheBoard(), others[2].layout());
+        QCOMPARE(w().windowTitle(), QStringLiteral("Tolvakokeilu – Tehtävä (%1 siirtoa)").arg(others[2].leastDrags));
+        // Another player has none of them.
+        chooser().hide();
+        login(QStringLiteral("Ville"), QStringLiteral("abc"));
+        openChooser();
+        QCOMPARE(list->count(), first);
+    }
+
     // A saved game is continued as the puzzle its first position is: the
     // game's own start, a puzzle of the ladder (whatever the numbering of
-    // its like blocks), or else a random puzzle of that layout.
+    // its like blocks), or else the puzzle of that layout, titled by its
+    // least drags however it came.
     void continuedPuzzle_data()
     {
         QTest::addColumn<QString>("start");
@@ -437,7 +542,7 @@ private slots:
             title = ladderTitle(11);
         } else if (start == QLatin1String("random")) {
             first = notInLadder->layout();
-            title = QStringLiteral("Tolvakokeilu – Arvottu tehtävä (%1 siirtoa)").arg(notInLadder->leastDrags);
+            title = QStringLiteral("Tolvakokeilu – Tehtävä (%1 siirtoa)").arg(notInLadder->leastDrags);
         }
 
         // Saved: the first position, then six more of the same.

@@ -156,14 +156,17 @@ private slots:
         };
         QCOMPARE(captions(w().mnuTied),
                  QStringList({"Avaa", "Tallenna siirrot", "Peru siirto", "Tee siirto uudelleen", "Vaihda pelaajaa",
-                              "Lopeta"}));
-        QCOMPARE(captions(w().mnuShow), QStringList({"Top Ten", "Omat tulokset", "Tehtävät…"}));
+                              "Lopeta", "Kopioi tehtävän koodi", "Pelaa koodista…"}));
+        QCOMPARE(captions(w().mnuShow), QStringList({"Top Ten", "Omat tulokset", "Tehtävät…", "Oma tehtävä…"}));
         QCOMPARE(captions(w().mnuOhje), QStringList({"HTML-ohje", "Siirtoanimaatio", "Vihje", "Ratkaise"}));
         QCOMPARE(w().mnuSave->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         QCOMPARE(w().mnuVP->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
         QCOMPARE(w().mnuVihje->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
         QCOMPARE(w().mnuRatkaise->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
         QCOMPARE(w().mnuTehtavat->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
+        QCOMPARE(w().mnuShow->actions()[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+        QCOMPARE(w().mnuTied->actions()[4]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+        QCOMPARE(w().mnuTied->actions()[5]->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
         QVERIFY(w().mnuAvaa->shortcut().isEmpty());
         QCOMPARE(w().mnuLoppu->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     }

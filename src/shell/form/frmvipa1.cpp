@@ -275,6 +275,8 @@ void frmVipa1::buildMenus()
     menuKey->setShortcut(QKeySequence(Qt::Key_F10));
     addAction(menuKey);
     g.connect(menuKey, Plain, [this] { menuBar()->setActiveAction(mnuTied->menuAction()); });
+
+    buildOwnPuzzles();  // the editor and the codes, with their commands
 }
 
 void frmVipa1::connectHandlers()

@@ -17,6 +17,7 @@
 //   frmvipa1_results.cpp  win scoring, Top Ten, own results
 //   frmvipa1_rooms.cpp    the rooms beside the form: what they ask of the window
 //   frmvipa1_puzzles.cpp  the puzzles: the chooser, and a chosen puzzle on the board
+//   frmvipa1_ownpuzzles.cpp  the editor and the codes, wired to the window
 //
 // Beside the form, in rooms of their own: the gate that decides what may
 // happen on the board, the instruction label's owner, the block animator
@@ -64,6 +65,7 @@ class BlockWidget;
 class HelpWindow;
 class MessagePanel;
 class NameBox;
+class OwnPuzzles;
 class PictureBox;
 class PuzzleChooser;
 class frmSplash;
@@ -117,6 +119,7 @@ struct FormRooms {
     std::unique_ptr<AccessibleNames> names;
     std::unique_ptr<PuzzleGame> puzzle;
     PuzzleChooser* chooser = nullptr;  // a child window, made when first wanted
+    OwnPuzzles* ownPuzzles = nullptr;  // the editor and the codes, children of the window
 };
 
 class frmVipa1 : public QMainWindow,
@@ -196,6 +199,8 @@ public:
     PuzzleGame& puzzle() { return *rooms_.puzzle; }
     // The puzzle chooser, made at its first showing (none before).
     PuzzleChooser* puzzleChooser() { return rooms_.chooser; }
+    // The editor, the codes and their commands (ownpuzzles.h).
+    OwnPuzzles& ownPuzzles() { return *rooms_.ownPuzzles; }
     // The help window, made at its first showing.
     std::unique_ptr<HelpWindow> helpWindow;
 
@@ -373,6 +378,7 @@ private:
     // The chosen puzzle replaces the game on the board, after the question
     // about unsaved moves.
     void playPuzzle(const PuzzleChoice& choice);
+    void buildOwnPuzzles();   // frmvipa1_ownpuzzles.cpp
 
     // ---- board::GameHost -----------------------------------------------------------
     float now() override;

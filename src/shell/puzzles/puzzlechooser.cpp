@@ -14,6 +14,7 @@
 #include <cmath>
 #include <utility>
 
+#include "board/layoutindex.h"
 #include "board/layouttable.h"
 #include "records/fileio.h"
 #include "records/puzzleresultsfile.h"
@@ -105,6 +106,7 @@ void PuzzleChooser::buildRows()
         item->setSizeHint(QSize(pictures_.size().width() + 300, pictures_.size().height() + 4));
     };
     row(board::Layout::design());
+    row(puzzles_.daily().layout());
     for (const board::Puzzle& p : ladder)
         row(p.layout());
 
@@ -138,12 +140,23 @@ void PuzzleChooser::showFor(const QString& dataDir, QStringView playerName, cons
     const std::optional<records::OwnRow> ownRow = ownBest(dataDir, playerName);
     fill(0, PuzzleGame::ownName(), own, ownRow ? bestText(ownRow->moves, ownRow->seconds, own) : unsolved);
 
+    auto bestOf = [&](board::ClassKey key, int leastDrags) {
+        const auto best = read.bests.find(key);
+        return best == read.bests.end() ? unsolved
+                                        : bestText(best->second.moves, best->second.seconds, leastDrags);
+    };
+    // A new date brings a new puzzle of the day.
+    const board::Puzzle daily = puzzles_.daily();
+    list_->item(kDailyRow)->setIcon(QIcon(pictures_.picture(daily.layout())));
+    fill(kDailyRow, PuzzleGame::dailyName(), daily.leastDrags, bestOf(daily.key, daily.leastDrags));
+
     const std::vector<board::Puzzle>& ladder = puzzles_.puzzles().ladder();
-    for (std::size_t k = 0; k < ladder.size(); ++k) {
-        const auto best = read.bests.find(ladder[k].key);
-        fill(int(k) + 1, PuzzleGame::ladderName(k), ladder[k].leastDrags,
-             best == read.bests.end() ? unsolved
-                                      : bestText(best->second.moves, best->second.seconds, ladder[k].leastDrags));
+    for (std::size_t k = 0; k < ladder.size(); ++k)
+        fill(ladderRow(k), PuzzleGame::ladderName(k), ladder[k].leastDrags, bestOf(ladder[k].key, ladder[k].leastDrags));
+    fillOwnRows(read.bests);
+    for (std::size_t k = 0; k < ownLayouts_.size(); ++k) {
+        const int least = board::layoutEntry(board::fromClassKey(ownLayouts_[k])).leastDrags;
+        fill(ladderRow(ladder.size() + k), tr("Tehtävä"), least, bestOf(ownLayouts_[k], least));
     }
 
     problem_->setText(read.error);
@@ -151,7 +164,18 @@ void PuzzleChooser::showFor(const QString& dataDir, QStringView playerName, cons
 
     int row = 0;
     if (selected.kind == PuzzleChoice::Kind::Ladder)
-        row = int(std::min(selected.ladder, ladder.size() - 1)) + 1;
+        row = ladderRow(std::min(selected.ladder, ladder.size() - 1));
+    if (selected.kind == PuzzleChoice::Kind::Daily)
+        row = kDailyRow;
+    if (selected.kind == PuzzleChoice::Kind::Layout) {
+        // Its own row once won, else the rung of the ladder of its difficulty.
+        const board::ClassKey key = board::classKey(selected.layout);
+        const auto own = std::find(ownLayouts_.begin(), ownLayouts_.end(), key);
+        const int least = board::layoutEntry(selected.layout).leastDrags;
+        row = own != ownLayouts_.end()
+                  ? ladderRow(ladder.size() + std::size_t(own - ownLayouts_.begin()))
+                  : ladderRow(std::size_t(std::clamp(least - board::Puzzles::kEasiest, 0, int(ladder.size()) - 1)));
+    }
     if (selected.kind == PuzzleChoice::Kind::Random)
         difficulty_->setCurrentIndex(int(std::find(std::begin(board::kDifficulties), std::end(board::kDifficulties),
                                                    selected.difficulty) -
@@ -183,15 +207,51 @@ QString PuzzleChooser::problem() const
     return problem_->isHidden() ? QString() : problem_->text();
 }
 
+void PuzzleChooser::fillOwnRows(const records::PuzzleBests& bests)
+{
+    const std::size_t ladderSize = puzzles_.puzzles().ladder().size();
+    while (list_->count() > ladderRow(ladderSize))
+        delete list_->takeItem(list_->count() - 1);
+
+    // Every layout won that has no row above: not the game's own start, no
+    // rung of the ladder, not today's puzzle; a key that is no layout the
+    // board can hold is passed over.
+    const board::ClassKey design = board::classKey(board::Layout::design());
+    const board::ClassKey daily = puzzles_.daily().key;
+    std::vector<std::pair<QDateTime, board::ClassKey>> won;
+    for (const auto& [key, best] : bests) {
+        if (key == design || key == daily || board::layoutIndex(key) == board::kNotALayout)
+            continue;
+        if (puzzles_.puzzles().ladderIndexOf(board::fromClassKey(key)))
+            continue;
+        won.emplace_back(best.lastWin(), key);
+    }
+    std::sort(won.begin(), won.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    ownLayouts_.clear();
+    for (const auto& [when, key] : won) {
+        ownLayouts_.push_back(key);
+        auto* item = new QListWidgetItem(QIcon(pictures_.picture(board::fromClassKey(key))), QString(), list_);
+        item->setSizeHint(QSize(pictures_.size().width() + 300, pictures_.size().height() + 4));
+    }
+}
+
 void PuzzleChooser::playRow()
 {
     const int row = list_->currentRow();
+    const std::size_t ladderSize = puzzles_.puzzles().ladder().size();
     if (row < 0)
         return;
     if (row == 0)
         emit chosen({.kind = PuzzleChoice::Kind::Own});
-    else
-        emit chosen({.kind = PuzzleChoice::Kind::Ladder, .ladder = std::size_t(row - 1)});
+    else if (row == kDailyRow)
+        emit chosen({.kind = PuzzleChoice::Kind::Daily});
+    else if (row < ladderRow(ladderSize))
+        emit chosen({.kind = PuzzleChoice::Kind::Ladder, .ladder = std::size_t(row - ladderRow(0))});
+    else if (std::size_t(row - ladderRow(ladderSize)) < ownLayouts_.size())
+        emit chosen({.kind = PuzzleChoice::Kind::Layout,
+                     .layout = board::fromClassKey(ownLayouts_[std::size_t(row - ladderRow(ladderSize))])});
 }
 
 }  // namespace shell

@@ -1,8 +1,9 @@
 #pragma once
-// The puzzle chooser ("Näytä → Tehtävät…"): the game's own start and the
-// ladder from the easiest puzzle to the hardest, a row each with a small
-// picture of the layout, its name, the least number of drags and the
-// player's best on it, and "Arvo tehtävä" with the four difficulties.
+// The puzzle chooser ("Näytä → Tehtävät…"): the game's own start, the day's
+// puzzle, the ladder from the easiest puzzle to the hardest, and below it
+// the other layouts the player has won (newest win first), a row each with
+// a small picture of the layout, its name, the least number of drags and
+// the player's best on it, and "Arvo tehtävä" with the four difficulties.
 //
 // A window of the game's beside the board, not modal: it blocks nothing.
 // The arrows, Home and End move in the list, Enter or a double click plays
@@ -13,8 +14,12 @@
 #include <QDialog>
 #include <QString>
 #include <QStringView>
+#include <vector>
+
+#include "board/classkey.h"
 
 #include "shell/puzzles/layoutpictures.h"
+#include "records/puzzleresults.h"
 #include "shell/puzzles/puzzlegame.h"
 
 class QComboBox;
@@ -35,8 +40,13 @@ public:
     // row of `selected` and comes up with the list in the keyboard's hands.
     void showFor(const QString& dataDir, QStringView playerName, const PuzzleChoice& selected);
 
-    // The rows: 0 the game's own start, 1 + k the ladder's puzzle k.
+    // The rows: 0 the game's own start, 1 the day's puzzle, ladderRow(k)
+    // the ladder's puzzle k, then the player's other layouts won.
     QListWidget* list() const { return list_; }
+    static constexpr int kDailyRow = 1;
+    static int ladderRow(std::size_t k) { return int(k) + 2; }
+    // The layouts of the rows below the ladder, as shown.
+    const std::vector<board::ClassKey>& ownLayouts() const { return ownLayouts_; }
     QComboBox* difficulty() const { return difficulty_; }
     QPushButton* playButton() const { return play_; }
     QPushButton* drawButton() const { return draw_; }
@@ -51,11 +61,14 @@ protected:
 
 private:
     void buildRows();
+    // The rows below the ladder: the player's other layouts won, newest first.
+    void fillOwnRows(const records::PuzzleBests& bests);
     void playRow();
     QString bestText(int moves, float seconds, int leastDrags) const;
 
     PuzzleGame& puzzles_;
     LayoutPictures pictures_;
+    std::vector<board::ClassKey> ownLayouts_;
     QListWidget* list_;
     QLabel* problem_;
     QPushButton* play_;

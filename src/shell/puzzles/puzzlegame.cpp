@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "board/classkey.h"
+#include "board/dailypuzzle.h"
 #include "board/layouttable.h"
 #include "records/puzzleresultsfile.h"
 #include "records/puzzlewinwriter.h"
@@ -22,6 +23,7 @@ const QString kIndent = QStringLiteral("                  ");
 
 PuzzleGame::PuzzleGame(QObject* parent)
     : QObject(parent),
+      today_([] { return QDate::currentDate(); }),
       below_([](std::uint64_t n) { return QRandomGenerator::global()->bounded(quint64(n)); }),
       leastDrags_(board::layoutEntry(board::Layout::design()).leastDrags)
 {
@@ -39,6 +41,19 @@ const board::Puzzles& PuzzleGame::puzzles()
 void PuzzleGame::setRandom(std::function<std::uint64_t(std::uint64_t)> below)
 {
     below_ = std::move(below);
+}
+
+void PuzzleGame::setToday(std::function<QDate()> today)
+{
+    today_ = std::move(today);
+}
+
+board::Puzzle PuzzleGame::daily()
+{
+    if (dailyPool_.empty())
+        dailyPool_ = board::dailyPool(puzzles());
+    const QDate d = today_();
+    return board::dailyPuzzle(dailyPool_, {d.year(), d.month(), d.day()});
 }
 
 std::optional<board::Layout> PuzzleGame::choose(const PuzzleChoice& choice)
@@ -59,6 +74,12 @@ std::optional<board::Layout> PuzzleGame::choose(const PuzzleChoice& choice)
         become(choice.kind, 0, drawn->layout());
         break;
     }
+    case PuzzleChoice::Kind::Daily:
+        become(choice.kind, 0, daily().layout());
+        break;
+    case PuzzleChoice::Kind::Layout:
+        becomeLayout(choice.layout);
+        break;
     }
     return start_;
 }
@@ -68,14 +89,19 @@ board::Layout PuzzleGame::continued(const board::PositionCode& firstCode)
     board::Board b;
     board::decode(firstCode, b);
     const board::Layout first = board::layoutOf(b);
-    // Saved games from before the puzzles all begin at the game's own start.
-    if (board::classKey(first) == board::classKey(board::Layout::design()))
-        become(PuzzleChoice::Kind::Own, 0, first);
-    else if (const std::optional<std::size_t> k = puzzles().ladderIndexOf(first))
-        become(PuzzleChoice::Kind::Ladder, *k, first);
-    else
-        become(PuzzleChoice::Kind::Random, 0, first);
+    becomeLayout(first);
     return first;
+}
+
+void PuzzleGame::becomeLayout(const board::Layout& start)
+{
+    // Saved games from before the puzzles all begin at the game's own start.
+    if (board::classKey(start) == board::classKey(board::Layout::design()))
+        become(PuzzleChoice::Kind::Own, 0, start);
+    else if (const std::optional<std::size_t> k = puzzles().ladderIndexOf(start))
+        become(PuzzleChoice::Kind::Ladder, *k, start);
+    else
+        become(PuzzleChoice::Kind::Layout, 0, start);
 }
 
 void PuzzleGame::become(PuzzleChoice::Kind kind, std::size_t ladder, const board::Layout& start)
@@ -90,6 +116,8 @@ void PuzzleGame::become(PuzzleChoice::Kind kind, std::size_t ladder, const board
 PuzzleChoice PuzzleGame::current() const
 {
     PuzzleChoice c{.kind = kind_, .ladder = ladder_};
+    if (kind_ == PuzzleChoice::Kind::Layout)
+        c.layout = start_;
     if (kind_ == PuzzleChoice::Kind::Random) {
         const auto* band = std::find_if(std::begin(board::kDifficulties), std::end(board::kDifficulties),
                                         [&](board::Difficulty d) { return board::dragBand(d).holds(leastDrags_); });
@@ -100,6 +128,9 @@ PuzzleChoice PuzzleGame::current() const
 
 PuzzleChoice PuzzleGame::next()
 {
+    // The day's puzzle and a layout of one's own are found again on their rows.
+    if (kind_ == PuzzleChoice::Kind::Daily || kind_ == PuzzleChoice::Kind::Layout)
+        return current();
     const std::size_t last = puzzles().ladder().size() - 1;
     std::size_t k = 0;
     if (kind_ == PuzzleChoice::Kind::Ladder)
@@ -119,6 +150,11 @@ QString PuzzleGame::ownName()
     return tr("Alkuperäinen");
 }
 
+QString PuzzleGame::dailyName()
+{
+    return tr("Päivän tehtävä");
+}
+
 QString PuzzleGame::name() const
 {
     switch (kind_) {
@@ -128,6 +164,10 @@ QString PuzzleGame::name() const
         return ladderName(ladder_);
     case PuzzleChoice::Kind::Random:
         return tr("Arvottu tehtävä");
+    case PuzzleChoice::Kind::Daily:
+        return dailyName();
+    case PuzzleChoice::Kind::Layout:
+        return tr("Tehtävä");
     }
     return ownName();
 }
@@ -139,6 +179,11 @@ QString PuzzleGame::title() const
     case PuzzleChoice::Kind::Own:
         break;
     case PuzzleChoice::Kind::Ladder:
+    case PuzzleChoice::Kind::Daily:
+        return tr("%1 – %2").arg(game, name());
+    case PuzzleChoice::Kind::Layout:
+        if (leastDrags_ > 0)
+            return tr("%1 – Tehtävä (%2 siirtoa)").arg(game).arg(leastDrags_);
         return tr("%1 – %2").arg(game, name());
     case PuzzleChoice::Kind::Random:
         if (leastDrags_ > 0)

@@ -1,11 +1,14 @@
 #pragma once
 // Which puzzle is on the board: the game's own start, a puzzle of the
-// ladder, or a layout drawn at random by difficulty.  It gives the start
+// ladder, the day's puzzle, a layout drawn at random by difficulty, or any
+// other layout (set up in the editor, given as a code, won before, or the
+// first position of a saved game).  It gives the start
 // layout the window puts on the board (UUSI and every reset return to it),
 // the window's title, the least number of drags, and the win: its panel and
 // its record in Tehtavat.json.  The game's own start is no puzzle here: its
 // wins go to Tulos.dat, its panel and its lists are the window's own.
 
+#include <QDate>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -14,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "board/history.h"
 #include "board/layout.h"
@@ -27,12 +31,13 @@ namespace shell {
 
 class MessagePanel;
 
-// What the player picks in the chooser.
+// What the player picks in the chooser, the editor or the code box.
 struct PuzzleChoice {
-    enum class Kind { Own, Ladder, Random };
+    enum class Kind { Own, Ladder, Random, Daily, Layout };
     Kind kind = Kind::Own;
     std::size_t ladder = 0;   // Ladder: the puzzle's place in the ladder
     board::Difficulty difficulty = board::Difficulty::Helppo;  // Random
+    board::Layout layout{};   // Layout: its blocks, as they stand
 
     friend bool operator==(const PuzzleChoice&, const PuzzleChoice&) = default;
 };
@@ -50,13 +55,19 @@ public:
     // system's random numbers unless another source is set.
     void setRandom(std::function<std::uint64_t(std::uint64_t)> below);
 
+    // The local date of the day's puzzle: today's unless another source is set.
+    void setToday(std::function<QDate()> today);
+    // Today's puzzle.
+    board::Puzzle daily();
+
     // The chosen puzzle becomes the one on the board: its start layout.
     // None when nothing fits the choice (the game stays as it is).
     std::optional<board::Layout> choose(const PuzzleChoice& choice);
 
     // A continued game is the puzzle its first position is (blocks of one
-    // shape alike): the game's own start, a puzzle of the ladder, or else a
-    // random puzzle of that layout.  Returns that layout, the game's start.
+    // shape alike): the game's own start, a puzzle of the ladder, or else the
+    // puzzle of that layout, titled by its least drags.  Returns that
+    // layout, the game's start.
     board::Layout continued(const board::PositionCode& first);
 
     // A puzzle is on the board, not the game's own start.
@@ -71,7 +82,8 @@ public:
     int leastDrags() const { return leastDrags_; }
     board::Layout start() const { return start_; }
 
-    // "Tehtävä 12", "Arvottu tehtävä"; "Alkuperäinen" for the game's own.
+    // "Tehtävä 12", "Arvottu tehtävä", "Päivän tehtävä", "Tehtävä";
+    // "Alkuperäinen" for the game's own.
     QString name() const;
     // The window's title.
     QString title() const;
@@ -79,6 +91,7 @@ public:
     // The chooser's name of a puzzle of the ladder, and of the game's own start.
     static QString ladderName(std::size_t index);
     static QString ownName();
+    static QString dailyName();
 
     // Records the player's win of the puzzle on the board.  The win is
     // written off the window's thread, in the order of the wins, and this
@@ -101,8 +114,13 @@ signals:
 
 private:
     void become(PuzzleChoice::Kind kind, std::size_t ladder, const board::Layout& start);
+    // The puzzle a layout is: the game's own, a rung of the ladder, or a
+    // layout of its own.
+    void becomeLayout(const board::Layout& start);
 
     std::unique_ptr<board::Puzzles> puzzles_;
+    std::function<QDate()> today_;
+    std::vector<board::Puzzle> dailyPool_;   // drawn from, once worked out
     // Destroyed with the window, after the last win handed over is written.
     std::unique_ptr<records::PuzzleWinWriter> writer_;
     std::function<std::uint64_t(std::uint64_t)> below_;
