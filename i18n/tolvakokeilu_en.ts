@@ -574,7 +574,7 @@ Esc: put it back</translation>
     </message>
     <message>
         <source>%1   %2 siirtoa</source>
-        <translation>%1   %2 moves</translation>
+        <translation>%1 · least %2 moves</translation>
     </message>
     <message>
         <source>Tehtävä</source>
@@ -683,7 +683,7 @@ Esc: put it back</translation>
     </message>
     <message>
         <source>Platform</source>
-        <translation>Platform</translation>
+        <translation>Linux</translation>
     </message>
     <message>
         <source>Version</source>
@@ -691,7 +691,7 @@ Esc: put it back</translation>
     </message>
     <message>
         <source>Warning   Älä hermostu, kyllä se siitä !!</source>
-        <translation>Warning   Keep calm, it will work out !!</translation>
+        <translation>Warning   Stay calm, you will get there!</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
@@ -712,10 +712,10 @@ Esc: put it back</translation>
       alareunassa olevasta portista mahdollisimman
       nopeasti ja vähin siirroin.</source>
         <extracomment>One line of the panel to each line, at 12 points: nine blanks open a paragraph, six continue it, and no line is wider than the panel.</extracomment>
-        <translation>         The game is a sample work of a special course
-      in C++ and Qt. Playing suits all ages, but
-      the code is only for those who have used C++
-      and Qt before.
+        <translation>         This game is an example from an advanced
+      course in C++ and Qt. Anyone can play it; its
+      code is written for those who already know
+      C++ and Qt.
          Move the blocks by dragging with the mouse.
       The clock starts when you first take hold of a
       block.
@@ -831,7 +831,7 @@ Esc: put it back</translation>
     </message>
     <message>
         <source>Tai voit tehdä tyhmän siirron, josta ei voi jatkaa.</source>
-        <translation>Or you can make a silly move from which there is no way on.</translation>
+        <translation>Or you can make a move that leads to a dead end.</translation>
     </message>
     <message>
         <source>Vihje</source>
@@ -855,7 +855,7 @@ Esc: put it back</translation>
     </message>
     <message>
         <source>Vähintään 3 merkkiä !!</source>
-        <translation>At least 3 characters !!</translation>
+        <translation>Use at least 3 characters.</translation>
     </message>
     <message>
         <source>Hyvä </source>
@@ -880,7 +880,7 @@ Esc: put it back</translation>
     </message>
     <message>
         <source>                  Ajassa </source>
-        <translation>                  Time </translation>
+        <translation>                  Time</translation>
     </message>
     <message>
         <source>min </source>
@@ -904,7 +904,7 @@ Esc: put it back</translation>
     </message>
     <message>
         <source>Nimi</source>
-        <translation>Name</translation>
+        <translation>name</translation>
     </message>
     <message>
         <source>pisteet</source>

@@ -31,6 +31,7 @@ struct CommandLine {
 
     // The options with a value, each filled by its row in kValueOptions.
     QString dataFolder;  // absolute; empty: the game's usual folder
+    QString puzzle;      // a puzzle's code, played once the player has logged in
 };
 
 // An option that takes a value.  One more option is one more field above
@@ -47,6 +48,8 @@ inline constexpr ValueOption kValueOptions[] = {
      "Keep the saved games, the results and the puzzle results in DIR, made when missing: "
      "a class can share one Top Ten from a network folder. Overrides $TOLVAKOKEILU_DATA.",
      &CommandLine::dataFolder},
+    {"puzzle", "CODE", "Start with the puzzle of CODE (as \"Pelaa koodista\" gives it) once the player has logged in.",
+     &CommandLine::puzzle},
 };
 
 // The program's arguments as main() gets them, its own name first, and the

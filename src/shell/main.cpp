@@ -14,6 +14,7 @@
 #include "shell/language.h"
 #include "shell/platform/datafolder.h"
 #include "shell/platform/platform.h"
+#include "shell/puzzles/ownpuzzles.h"
 
 int main(int argc, char** argv)
 {
@@ -56,5 +57,7 @@ int main(int argc, char** argv)
     shell::DesktopHelpViewer help(shell::helpFolders(data, exeDir, QDir::currentPath()));
     shell::frmVipa1 window(shell::Platform{clock, dialogs, help, data.path, data.problem});
     dialogs.setParent(&window);
+    if (!line.puzzle.isEmpty())
+        window.ownPuzzles().playAfterLogin(line.puzzle);
     return app.exec();
 }

@@ -64,6 +64,9 @@ QSet<QString> finnishWords()
             for (const QString& w : wordsOf(xml.readElementText()))
                 english.insert(w);
     }
+    // The splash's "Platform" is English in the Finnish game too; the
+    // English names the platform itself.
+    finnish.remove(QStringLiteral("platform"));
     return finnish - english;
 }
 
@@ -157,6 +160,15 @@ private slots:
 
     void init() { setUp(); }
     void cleanup() { tearDown(); }
+
+    // A screen reader says the box's title first: the game's name in English.
+    void boxesTitledByTheGame()
+    {
+        openBoard();
+        w().mnuSave->trigger();
+        QCOMPARE(sp_->dialogs.shown.size(), 1);
+        QCOMPARE(sp_->dialogs.shown[0].title, QStringLiteral("Tolvakokeilu"));
+    }
 
     // Finnish where Finnish comes first among the desktop's languages that
     // the game has, and where the desktop names no language; English for
@@ -294,7 +306,7 @@ private slots:
         QVERIFY(w().helpWindow->toPlainText().contains(QStringLiteral("Moving the blocks")));
 
         note("boxes", sp_->dialogs.texts());
-        QCOMPARE(sp_->dialogs.texts(), (QStringList{"At least 3 characters !!", "Nothing to save!",
+        QCOMPARE(sp_->dialogs.texts(), (QStringList{"Use at least 3 characters.", "Nothing to save!",
                                                      "The file is empty!", "Save the moves?"}));
 
         // None of it speaks Finnish.

@@ -302,7 +302,7 @@ private slots:
         QVERIFY(chooser && chooser->isVisible());
         w().mnuVihje->trigger();
         QVERIFY(holds(Fact::HintedDrag));
-        chooser->list()->setCurrentRow(1);
+        chooser->list()->setCurrentRow(PuzzleChooser::ladderRow(0));
         QTest::keyClick(chooser->list(), Qt::Key_Return);
         QVERIFY(holds(Fact::ExitGlide));
         runGlides();
@@ -312,7 +312,7 @@ private slots:
 
         w().cmdOK_Click();
         w().mnuTehtavat->trigger();
-        chooser->list()->setCurrentRow(1);
+        chooser->list()->setCurrentRow(PuzzleChooser::ladderRow(0));
         QTest::keyClick(chooser->list(), Qt::Key_Return);
         QCOMPARE(w().windowTitle(), QStringLiteral("Tolvakokeilu – Tehtävä 1"));
     }

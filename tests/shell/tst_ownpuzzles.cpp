@@ -99,13 +99,13 @@ class tst_ownpuzzles : public QObject, WindowFixture {
             const board::Solver::Hint hint = solver.hint(onTheBoard());
             if (hint.drags <= 0)
                 break;
-            w().movePlayer().play(hint.next, {});
+            w().movePlayer().play(hint.next, BoardInput::Hint, {});
             while (w().movePlayer().playing())
                 animator().Timer4_Timer();
             if (++drags == 1)
                 clock().advance(30.0f);
         }
-        while (exitGlideRunning())
+        while (holds(Fact::ExitGlide))
             animator().Timer4_Timer();
         return drags;
     }
@@ -294,10 +294,10 @@ private slots:
         // Two drags, saved, then continued after another game.
         board::Solver solver;
         for (int k = 0; k < 6; ++k) {
-            w().movePlayer().play(solver.hint(onTheBoard()).next, {});
+            w().movePlayer().play(solver.hint(onTheBoard()).next, BoardInput::Hint, {});
             while (w().movePlayer().playing())
                 animator().Timer4_Timer();
-            w().movePlayer().play(solver.hint(onTheBoard()).next, {});
+            w().movePlayer().play(solver.hint(onTheBoard()).next, BoardInput::Hint, {});
             while (w().movePlayer().playing())
                 animator().Timer4_Timer();
             if (w().game.hist.moveCount >= 6)

@@ -165,8 +165,8 @@ private slots:
         QCOMPARE(w().mnuRatkaise->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
         QCOMPARE(w().mnuTehtavat->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
         QCOMPARE(w().mnuShow->actions()[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
-        QCOMPARE(w().mnuTied->actions()[4]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
-        QCOMPARE(w().mnuTied->actions()[5]->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+        QCOMPARE(w().mnuTied->actions()[6]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+        QCOMPARE(w().mnuTied->actions()[7]->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
         QVERIFY(w().mnuAvaa->shortcut().isEmpty());
         QCOMPARE(w().mnuLoppu->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     }

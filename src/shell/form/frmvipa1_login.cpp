@@ -2,12 +2,14 @@
 #include "shell/form/frmvipa1.h"
 
 #include <QLineEdit>
+#include <QTimer>
 #include <QValidator>
 #include <functional>
 
 #include "records/codec.h"
 #include "shell/keycodes.h"
 #include "shell/panels/messagepanel.h"
+#include "shell/puzzles/ownpuzzles.h"
 #include "shell/puzzles/puzzlechooser.h"
 #include "shell/widgets.h"
 
@@ -179,6 +181,9 @@ void frmVipa1::txtNimi_KeyPress(int& keyAscii)
     // at a change of player, and comes back with this player's.
     if (rooms_.chooser)
         rooms_.chooser->hide();
+    // A puzzle given on the command line waits for the player.
+    if (rooms_.ownPuzzles)
+        QTimer::singleShot(0, rooms_.ownPuzzles, &OwnPuzzles::loggedIn);
 }
 
 void frmVipa1::mnuVP_Click()

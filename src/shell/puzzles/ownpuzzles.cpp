@@ -1,5 +1,7 @@
 #include "shell/puzzles/ownpuzzles.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -102,6 +104,12 @@ void OwnPuzzles::openCodeBox()
         });
     }
     codeBox_->showFor(QGuiApplication::clipboard()->text());
+}
+
+void OwnPuzzles::loggedIn()
+{
+    if (const QString code = std::exchange(codeAfterLogin_, QString()); !code.isEmpty())
+        playCode(code);
 }
 
 bool OwnPuzzles::playCode(const QString& code)

@@ -62,6 +62,10 @@ public:
     // or a layout that cannot be played, is told and changes nothing.  True
     // when the puzzle is on the board.
     bool playCode(const QString& code);
+    // A code to play once the player has logged in (the command line's).
+    void playAfterLogin(const QString& code) { codeAfterLogin_ = code; }
+    // The player has logged in: the code waiting for it, if any, is played, once.
+    void loggedIn();
 
     // In the name and password boxes the commands' shortcuts keep their
     // meaning as text-box keys.
@@ -85,6 +89,7 @@ private:
     QAction* codeAction_;
     QPointer<LayoutEditorWindow> editor_;
     QPointer<PuzzleCodeBox> codeBox_;
+    QString codeAfterLogin_;
 };
 
 }  // namespace shell
