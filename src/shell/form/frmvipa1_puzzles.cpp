@@ -42,7 +42,8 @@ void frmVipa1::playPuzzle(const PuzzleChoice& choice)
             panelMode = 0;
         }
     }
-    rooms_.chooser->hide();
+    if (rooms_.chooser)
+        rooms_.chooser->hide();  // played from the editor or a code, the chooser may never have come
     activateWindow();
     if (cboNimi->isHidden() && txtNimi->isHidden())
         Pala[0]->setFocus();
