@@ -489,6 +489,14 @@ Esc: put it back</translation>
     </message>
 </context>
 <context>
+    <name>shell::ListWriting</name>
+    <message>
+        <source>0</source>
+        <extracomment>&quot;1&quot; where the result lists write dates and times in the desktop&apos;s short format, ranks as &quot;1.&quot; and the time taken without its unit; &quot;0&quot; keeps the Finnish lists&apos; own way.</extracomment>
+        <translation>1</translation>
+    </message>
+</context>
+<context>
     <name>shell::MessagePanel</name>
     <message>
         <source>OK</source>

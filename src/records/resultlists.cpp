@@ -75,6 +75,7 @@ std::vector<TopTenRow> topTenRows(const std::vector<ResultRecord>& records, cons
         row.name = fromCp1252(name);
         fillNumbers(row, v);
         row.date = shortDateTime(r.date, locale);
+        row.oleDate = r.date;
         row.record = i + 1;
         rows.push_back(row);
     }
@@ -109,6 +110,7 @@ OwnResults ownResultRows(const std::vector<ResultRecord>& records, QStringView p
         } else {
             fillNumbers(row, v);
             row.date = generalDate(r.date, locale);
+            row.oleDate = r.date;
         }
         out.rows.push_back(row);
     }

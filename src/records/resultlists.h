@@ -31,6 +31,7 @@ struct TopTenRow {
     int moves = 0;         // M'
     float seconds = 0;     // s'
     QString date;          // "dd.mm.yy  hh:mm"
+    double oleDate = 0;    // the record's own date
     int movesTab = kMovesTab;       // 23 when M' >= 100
     int secondsTab = kSecondsTab;   // 29 when s' >= 100.0
     qsizetype record = 0;  // record number, 1-based
@@ -52,6 +53,7 @@ struct OwnRow {
     int moves = 0;         // M'
     float seconds = 0;     // s'
     QString date;          // the general date
+    double oleDate = 0;    // the record's own date
     int movesTab = kMovesTab;       // 14 when M' >= 100
     int secondsTab = kSecondsTab;   // 20 when s' >= 100.0
     qsizetype record = 0;  // record number, 1-based

@@ -17,6 +17,7 @@
 #include <QXmlStreamReader>
 
 #include "records/fixtures.h"
+#include "records/oledate.h"
 #include "shell/panels/helpwindow.h"
 #include "shell/language.h"
 #include "shell/puzzles/puzzlechooser.h"
@@ -160,6 +161,25 @@ private slots:
 
     void init() { setUp(); }
     void cleanup() { tearDown(); }
+
+    // Both lists write a result's date and time of day alike, in the
+    // desktop's short format; the rank is "1.", the time taken a plain number.
+    void listsWriteDatesAlike()
+    {
+        fixtures::writeResults(dataDir(), {fixtures::result("Anna", 80, 120.0f)});
+        const QString date = QLocale().toString(records::fromOleDate(fixtures::dayAt()), QLocale::ShortFormat);
+        openBoard();
+        w().mnuTT->trigger();
+        const QString top = w().Tulos->printedLines().value(2);
+        QVERIFY2(top.trimmed().startsWith(QStringLiteral("1.")), qPrintable(top));
+        QVERIFY2(top.endsWith(date), qPrintable(top));
+        w().cmdOK_Click();
+        login(QStringLiteral("Anna"), QStringLiteral("abc"));
+        w().mnuOT->trigger();
+        const QString own = w().Tulos->printedLines().value(2);
+        QVERIFY2(own.endsWith(date), qPrintable(own));
+        QVERIFY2(!own.contains(QStringLiteral(" s ")), qPrintable(own));
+    }
 
     // A screen reader says the box's title first: the game's name in English.
     void boxesTitledByTheGame()

@@ -10,6 +10,7 @@
 #include "records/resultrecord.h"
 #include "records/resultsfile.h"
 #include "records/scoring.h"
+#include "shell/panels/listwriting.h"
 #include "shell/panels/messagepanel.h"
 #include "shell/widgets.h"
 #include "shell/panels/winpanel.h"
@@ -116,6 +117,7 @@ void frmVipa1::mnuTT_Click()
     Tulos->print(tr("päiväys    klo."));
     Tulos->endLine();
 
+    const ListWriting writing = ListWriting::forGame();
     for (const records::TopTenRow& row : list.rows) {
         if (row.rank <= 3) {
             // Drawn from the lower right corner to the upper left one, so
@@ -126,8 +128,12 @@ void frmVipa1::mnuTT_Click()
             Tulos->currentX = 0;
             Tulos->currentY = top;
         }
-        Tulos->printNumber(row.rank);
-        Tulos->print(QStringLiteral("."));
+        if (writing.desktopStyle()) {
+            Tulos->print(ListWriting::rank(row.rank));
+        } else {
+            Tulos->printNumber(row.rank);
+            Tulos->print(QStringLiteral("."));
+        }
         Tulos->tab(6);
         // A long name is cut so that the row stays on one line.
         Tulos->print(Tulos->fitted(row.name, Tulos->columnX(17) - Tulos->currentX));
@@ -138,7 +144,7 @@ void frmVipa1::mnuTT_Click()
         Tulos->tab(row.secondsTab);
         Tulos->printNumber(row.seconds);
         Tulos->tab(38);
-        Tulos->print(row.date);
+        Tulos->print(writing.date(row.date, row.oleDate));
         Tulos->endLine();
         if (row.rank == 3)
             Tulos->setColor(Qt::black);
@@ -177,6 +183,7 @@ void frmVipa1::mnuOT_Click()
     Tulos->print(tr("päiväys       klo."));
     Tulos->endLine();
 
+    const ListWriting writing = ListWriting::forGame();
     for (const records::OwnRow& row : own.rows) {
         if (!row.valid) {
             Tulos->setColor(Qt::black);
@@ -192,9 +199,9 @@ void frmVipa1::mnuOT_Click()
         Tulos->printNumber(row.moves);
         Tulos->tab(row.secondsTab);
         Tulos->printNumber(row.seconds);
-        Tulos->print(QStringLiteral(" s"));
+        Tulos->print(writing.secondsUnit());
         Tulos->tab(31);
-        Tulos->print(row.date);
+        Tulos->print(writing.date(row.date, row.oleDate));
         Tulos->endLine();
     }
 
