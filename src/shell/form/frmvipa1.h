@@ -43,6 +43,7 @@
 #include "board/layout.h"
 #include "records/savedgame.h"
 #include "shell/accessiblenames.h"
+#include "shell/formscale.h"
 #include "shell/platform/platform.h"
 #include "shell/play/blockanimator.h"
 #include "shell/play/boardgate.h"
@@ -115,6 +116,7 @@ struct FormRooms {
     std::unique_ptr<AccessibleNames> names;
     std::unique_ptr<PuzzleGame> puzzle;
     PuzzleChooser* chooser = nullptr;  // a child window, made when first wanted
+    FormScale* scale = nullptr;        // a child of the client area
 };
 
 class frmVipa1 : public QMainWindow,
@@ -178,6 +180,8 @@ public:
     QImage icon;
 
     // ---- Beside the form ----------------------------------------------------
+    // The one scale of the window's content, and every control's place (formscale.h).
+    FormScale& formScale() { return *rooms_.scale; }
     // What may happen on the board now, and every command's way in (boardgate.h).
     BoardGate& gate() { return *rooms_.gate; }
     // The glides, with Timer4 (blockanimator.h).
