@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -28,9 +29,23 @@ QRect scaledRect(const QRect& design, double scale)
 
 double fittingScale(QSize area)
 {
-    const double fit = std::min(double(area.width()) / kDesignClient.width(),
-                                double(area.height()) / kDesignClient.height());
-    return std::max(1.0, std::floor(fit / kScaleStep) * kScaleStep);
+    // The design at a scale takes its size rounded as every rectangle is:
+    // the scale fits when that size does.
+    auto fits = [area](double scale) {
+        return scaledPixels(kDesignClient.width(), scale) <= area.width() &&
+               scaledPixels(kDesignClient.height(), scale) <= area.height();
+    };
+    const double ratio = std::min(double(area.width()) / kDesignClient.width(),
+                                  double(area.height()) / kDesignClient.height());
+    double scale = (std::floor(ratio / kScaleStep) + 1) * kScaleStep;
+    while (scale > 1.0 && !fits(scale))
+        scale -= kScaleStep;
+    return std::max(1.0, scale);
+}
+
+QSize fittedToScreen(QSize size, QSize available)
+{
+    return size.boundedTo(available);
 }
 
 FormScale::FormScale(QWidget* client) : QObject(client), client_(client)
@@ -100,6 +115,20 @@ QSize FormScale::windowOneStep(int steps) const
 {
     const double next = steps == 0 ? 1.0 : std::max(1.0, scale_ + steps * kScaleStep);
     return windowFor(clientAt(next));
+}
+
+void FormScale::zoom(int steps)
+{
+    QWidget* window = client_->window();
+    const QSize size = windowOneStep(steps);
+    if (window->isMaximized() || window->isFullScreen())
+        window->showNormal();
+    if (const QScreen* screen = window->screen()) {
+        const QSize available = screen->availableGeometry().size();
+        if (steps > 0 && fittedToScreen(size, available) != size)
+            return;
+    }
+    window->resize(size);
 }
 
 bool FormScale::eventFilter(QObject* watched, QEvent* event)

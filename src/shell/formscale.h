@@ -47,6 +47,9 @@ QRect scaledRect(const QRect& design, double scale);
 // The largest multiple of a quarter at which the design fits `area`; never
 // below 1.
 double fittingScale(QSize area);
+// A window size kept from an earlier start, made smaller where it no longer
+// fits the screen's free area.
+QSize fittedToScreen(QSize size, QSize available);
 
 class FormScale : public QObject {
     Q_OBJECT
@@ -89,6 +92,11 @@ public:
     QSize windowFor(QSize client) const;
     // The window's size for the next quarter up or down, or the design's.
     QSize windowOneStep(int steps) const;
+    // Ctrl++ (steps 1), Ctrl+- (-1) and Ctrl+0 (0): the window a quarter of
+    // the design larger or smaller, or the design's size.  A maximized
+    // window is restored first; a step up that the screen has no room for
+    // does nothing.
+    void zoom(int steps);
 
 signals:
     // The scale has changed and every control stands in its new place; the

@@ -32,7 +32,8 @@ int main(int argc, char** argv)
     shell::SystemClock clock;
     shell::MessageBoxDialogs dialogs;
     shell::DesktopHelpViewer help(helpFolders);
-    shell::frmVipa1 window(shell::Platform{clock, dialogs, help, data.path, data.problem});
+    shell::SettingsWindowSizes sizes;
+    shell::frmVipa1 window(shell::Platform{clock, dialogs, help, data.path, data.problem, &sizes});
     dialogs.setParent(&window);
     return app.exec();
 }

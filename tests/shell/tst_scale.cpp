@@ -165,7 +165,7 @@ private slots:
         QTest::newRow("design") << QSize(401, 318) << 1.0;
         QTest::newRow("smaller") << QSize(200, 100) << 1.0;
         QTest::newRow("just short of 1.25") << QSize(501, 397) << 1.0;
-        QTest::newRow("1.25") << QSize(502, 398) << 1.25;
+        QTest::newRow("1.25, its width rounded down") << QSize(501, 398) << 1.25;
         QTest::newRow("wide, height decides") << QSize(1920, 640) << 2.0;
         QTest::newRow("1920 x 1080 less a menu") << QSize(1920, 1030) << 3.0;
     }
@@ -308,6 +308,66 @@ private slots:
             QCOMPARE(w().panelMode, list == 0 ? 2 : 3);
             w().cmdOK->click();  // the own results
         }
+    }
+
+    // Ctrl++ and Ctrl+- step a quarter of the design, Ctrl+0 goes back to
+    // it, never below; from the name box too, whose text stays as typed.
+    // A step drops a drag under way, as every command does.
+    void zoomKeys()
+    {
+        setUp();
+        openBoard(Wait::Active);
+        auto key = [this](Qt::Key k, QWidget* to = nullptr) {
+            QTest::keyClick(to ? to : static_cast<QWidget*>(&w()), k, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+            return scale().scale();
+        };
+        QCOMPARE(key(Qt::Key_Plus), 1.25);
+        QCOMPARE(w().centralWidget()->size(), scale().clientAt(1.25));
+        QCOMPARE(key(Qt::Key_Plus), 1.5);
+        QCOMPARE(key(Qt::Key_Minus), 1.25);
+        QCOMPARE(key(Qt::Key_0), 1.0);
+        QCOMPARE(w().centralWidget()->size(), kDesignClient);
+        QCOMPARE(key(Qt::Key_Minus), 1.0);
+        QCOMPARE(w().centralWidget()->size(), kDesignClient);
+
+        w().cboNimi->show();
+        w().cboNimi->setFocus();
+        QTest::keyClicks(w().cboNimi, QStringLiteral("Anna+"));
+        QCOMPARE(key(Qt::Key_Plus, w().cboNimi), 1.25);
+        QCOMPARE(w().cboNimi->currentText(), QStringLiteral("Anna+"));
+        w().cboNimi->hide();
+
+        const QPoint from = w().Pala[1]->rect().center();
+        QTest::mousePress(w().Pala[1], Qt::LeftButton, {}, from);
+        QTest::mouseMove(w().Pala[1], from + QPoint(0, 30));
+        QCOMPARE(key(Qt::Key_Plus), 1.5);
+        QCOMPARE(w().game.board.top[1], 150);
+        QVERIFY(!holds(Fact::MouseDrag));
+    }
+
+    // The size kept from the last run comes back, made to fit the screen;
+    // closing keeps the window's size for the next.
+    void rememberedSize_data()
+    {
+        QTest::addColumn<QSize>("offered");
+        QTest::addColumn<QSize>("opened");
+        QTest::newRow("fits") << QSize(900, 700) << QSize(900, 700);
+        QTest::newRow("too large") << QSize(3000, 900) << QSize(1920, 900);
+    }
+
+    void rememberedSize()
+    {
+        QFETCH(QSize, offered);
+        QFETCH(QSize, opened);
+        sp_ = std::make_unique<ScriptedPlatform>();
+        sp_->windowSizes.offered = offered;
+        newWindow();
+        QCOMPARE(w().size(), opened);
+        closeSplash(Wait::Exposed);
+        w().resize(700, 500);
+        QVERIFY(w().close());
+        QCOMPARE(sp_->windowSizes.kept, std::optional<QSize>(QSize(700, 500)));
     }
 };
 

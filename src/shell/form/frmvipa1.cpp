@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPixmap>
+#include <QScreen>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 
@@ -86,7 +87,8 @@ const char* const kIntro = QT_TRANSLATE_NOOP("shell::frmVipa1",
 
 frmVipa1::frmVipa1(const Platform& platform_, QWidget* parent)
     : QMainWindow(parent), game(this), boxes_(platform_.dialogs, [this] { rooms_.gate->settle(); }),
-      platform{platform_.clock, boxes_, platform_.help, platform_.dataDir, platform_.dataProblem}
+      platform{platform_.clock, boxes_, platform_.help, platform_.dataDir, platform_.dataProblem,
+               platform_.windowSizes}
 {
     setObjectName(QStringLiteral("frmVipa1"));
     setWindowTitle(QStringLiteral("Tolvakokeilu"));
@@ -98,6 +100,10 @@ frmVipa1::frmVipa1(const Platform& platform_, QWidget* parent)
     connectHandlers();
     // The client area below the menu bar is 401 x 318; the window stays sizable.
     resize(401, 318 + menuBar()->sizeHint().height());
+    // The size the player left it at, made to fit the screen it opens on.
+    if (platform.windowSizes)
+        if (const std::optional<QSize> size = platform.windowSizes->remembered(); size && screen())
+            resize(fittedToScreen(*size, screen()->availableGeometry().size()));
     Form_Load();
 }
 
@@ -275,6 +281,21 @@ void frmVipa1::buildMenus()
     g.connect(mnuRatkaise, Plain, [this] { hints().solve(); });
     g.connect(cmdUusi, Replacing, [this] { cmdUusi_Click(); });
     g.connect(cmdTauko, Plain, [this] { cmdTauko_Click(); });
+
+    // The window's size: a quarter of the design larger (Ctrl++) or smaller
+    // (Ctrl+-), or the design's own (Ctrl+0).  Keys of the window, in no menu.
+    auto zoomKeys = [this, &g](QList<QKeySequence> keys, int steps) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        addAction(action);
+        g.connect(action, Plain, [this, steps] { formScale().zoom(steps); });
+    };
+    zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+              QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Plus)},
+             1);
+    zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Minus)},
+             -1);
+    zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
 }
 
 void frmVipa1::connectHandlers()
@@ -415,6 +436,8 @@ void frmVipa1::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    if (platform.windowSizes)
+        platform.windowSizes->remember(size());
     event->accept();
 }
 
