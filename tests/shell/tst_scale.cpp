@@ -352,19 +352,22 @@ private slots:
     {
         QTest::addColumn<QSize>("offered");
         QTest::addColumn<QSize>("opened");
-        QTest::newRow("fits") << QSize(900, 700) << QSize(900, 700);
-        QTest::newRow("too large") << QSize(3000, 900) << QSize(1920, 900);
+        QTest::addColumn<double>("shown");  // the scale once it is up
+        QTest::newRow("fits") << QSize(900, 700) << QSize(900, 700) << 2.0;
+        QTest::newRow("too large") << QSize(3000, 900) << QSize(1920, 900) << 2.75;
     }
 
     void rememberedSize()
     {
         QFETCH(QSize, offered);
         QFETCH(QSize, opened);
+        QFETCH(double, shown);
         sp_ = std::make_unique<ScriptedPlatform>();
         sp_->windowSizes.offered = offered;
         newWindow();
         QCOMPARE(w().size(), opened);
         closeSplash(Wait::Exposed);
+        QCOMPARE(scale().scale(), shown);
         w().resize(700, 500);
         QVERIFY(w().close());
         QCOMPARE(sp_->windowSizes.kept, std::optional<QSize>(QSize(700, 500)));
