@@ -290,11 +290,11 @@ void frmVipa1::buildMenus()
         addAction(action);
         g.connect(action, Plain, [this, steps] { formScale().zoom(steps); });
     };
+    const auto keypad = Qt::ControlModifier | Qt::KeypadModifier;
     zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
-              QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Plus)},
+              QKeySequence(QKeyCombination(keypad, Qt::Key_Plus))},
              1);
-    zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Minus)},
-             -1);
+    zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(QKeyCombination(keypad, Qt::Key_Minus))}, -1);
     zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
 }
 

@@ -21,8 +21,9 @@
 // Beside the form, in rooms of their own: the gate that decides what may
 // happen on the board, the instruction label's owner, the block animator
 // with Timer4, the move player, the hints, the message boxes, the keyboard
-// play, the names for assistive technology, the puzzle on the board and the
-// puzzle chooser.
+// play, the names for assistive technology, the puzzle on the board, the
+// puzzle chooser, and the scale that places every control as the window
+// grows.
 
 #include <QAction>
 #include <QGroupBox>
