@@ -55,7 +55,8 @@ int main(int argc, char** argv)
     shell::SystemClock clock;
     shell::MessageBoxDialogs dialogs;
     shell::DesktopHelpViewer help(shell::helpFolders(data, exeDir, QDir::currentPath()));
-    shell::frmVipa1 window(shell::Platform{clock, dialogs, help, data.path, data.problem});
+    shell::SettingsWindowSizes sizes;
+    shell::frmVipa1 window(shell::Platform{clock, dialogs, help, data.path, data.problem, &sizes});
     dialogs.setParent(&window);
     if (!line.puzzle.isEmpty())
         window.ownPuzzles().playAfterLogin(line.puzzle);

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "board/board.h"
+
 namespace shell {
 
 ClickWatcher::ClickWatcher(QWidget* control) : QObject(control), control_(control)
@@ -187,6 +189,10 @@ void BlockWidget::paintEvent(QPaintEvent*)
         return;
     // The focus is a dashed black line just inside the edge; a block held
     // by keys has a broad blue band round it instead.
+    // A block shown larger than the design draws its frame larger too.
+    const QSize design(board::widthUnits(index_), board::heightUnits(index_));
+    if (size() != design)
+        p.scale(double(width()) / design.width(), double(height()) / design.height());
     const bool held = frame_ == Frame::Held;
     const int width = held ? 4 : 2;
     QPen pen(held ? QColor(0, 0, 160) : QColor(Qt::black), width, held ? Qt::SolidLine : Qt::DashLine);
@@ -194,7 +200,7 @@ void BlockWidget::paintEvent(QPaintEvent*)
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     const int inset = held ? width / 2 : 3;
-    p.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+    p.drawRect(QRectF(QPointF(), QSizeF(design)).adjusted(inset, inset, -inset, -inset));
 }
 
 // Button numbers of the handlers (1 left, 2 right, 4 middle) are Qt's own.

@@ -9,12 +9,14 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPixmap>
+#include <QScreen>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 
 #include "board/layout.h"
 #include "shell/drawing.h"
 #include "shell/fonts.h"
+#include "shell/formscale.h"
 #include "shell/panels/frmsplash.h"
 #include "shell/panels/helpwindow.h"
 #include "shell/panels/messagepanel.h"
@@ -42,10 +44,10 @@ void setBackground(QWidget* w, const QColor& colour)
 }
 
 // The four counter labels: grey, framed, right-aligned, in the window's font.
-QLabel* counterLabel(QWidget* parent, const QString& text, QRect geometry)
+QLabel* counterLabel(QWidget* parent, const QString& text, QRect geometry, FormScale& scale)
 {
     auto* l = new CounterLabel(text, parent);
-    l->setGeometry(geometry);
+    scale.place(l, geometry);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setLineWidth(1);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -55,11 +57,11 @@ QLabel* counterLabel(QWidget* parent, const QString& text, QRect geometry)
 
 // UUSI and TAUKO: like OK on the panel, a button with the focus is pressed
 // by Enter as well as by the space bar.
-QPushButton* button(QWidget* parent, const QString& text, QRect geometry)
+QPushButton* button(QWidget* parent, const QString& text, QRect geometry, FormScale& scale)
 {
     auto* b = new QPushButton(text, parent);
-    b->setGeometry(geometry);
     b->setFont(sansSerif(8.25));
+    scale.place(b, geometry);
     b->setAutoDefault(true);
     return b;
 }
@@ -85,7 +87,8 @@ const char* const kIntro = QT_TRANSLATE_NOOP("shell::frmVipa1",
 
 frmVipa1::frmVipa1(const Platform& platform_, QWidget* parent)
     : QMainWindow(parent), game(this), boxes_(platform_.dialogs, [this] { rooms_.gate->settle(); }),
-      platform{platform_.clock, boxes_, platform_.help, platform_.dataDir, platform_.dataProblem}
+      platform{platform_.clock, boxes_, platform_.help, platform_.dataDir, platform_.dataProblem,
+               platform_.windowSizes}
 {
     setObjectName(QStringLiteral("frmVipa1"));
     setWindowTitle(QStringLiteral("Tolvakokeilu"));
@@ -97,6 +100,10 @@ frmVipa1::frmVipa1(const Platform& platform_, QWidget* parent)
     connectHandlers();
     // The client area below the menu bar is 401 x 318; the window stays sizable.
     resize(401, 318 + menuBar()->sizeHint().height());
+    // The size the player left it at, made to fit the screen it opens on.
+    if (platform.windowSizes)
+        if (const std::optional<QSize> size = platform.windowSizes->remembered(); size && screen())
+            resize(fittedToScreen(*size, screen()->availableGeometry().size()));
     Form_Load();
 }
 
@@ -109,48 +116,51 @@ void frmVipa1::buildControls()
     setBackground(client, kWindowGrey);
     client->setFont(sansSerif(9.75));
     setCentralWidget(client);
+    // Every control is placed through the scale room, from its design rectangle.
+    rooms_.scale = new FormScale(client);
+    FormScale& scale = *rooms_.scale;
+    scale.keepFont(client);
 
     // Created from the bottom of the stacking order up: a later sibling lies
     // over an earlier one.  The window's own labels lie under everything.
-    lblSiirrot = counterLabel(client, tr("SIIRROT "), {272, 24, 65, 19});
-    lblSkpl = counterLabel(client, QStringLiteral("0"), {336, 24, 41, 19});
-    lblAika = counterLabel(client, tr("AIKA "), {272, 48, 65, 19});
-    lblAsek = counterLabel(client, QStringLiteral("0"), {336, 48, 41, 19});
+    lblSiirrot = counterLabel(client, tr("SIIRROT "), {272, 24, 65, 19}, scale);
+    lblSkpl = counterLabel(client, QStringLiteral("0"), {336, 24, 41, 19}, scale);
+    lblAika = counterLabel(client, tr("AIKA "), {272, 48, 65, 19}, scale);
+    lblAsek = counterLabel(client, QStringLiteral("0"), {336, 48, 41, 19}, scale);
 
     lblOhje = new AutoSizeLabel(client);
     lblOhje->setFont(sansSerif(9.75, true));
     lblOhje->setAlignment(Qt::AlignCenter);
     setBackground(lblOhje, kNoteYellow);
-    lblOhje->setGeometry(272, 248, 97, 16);
+    scale.place(lblOhje, {272, 248, 97, 16});
     lblOhje->setText(tr(" Syötä nimesi "));
 
     cboNimi = new NameBox(client);
-    cboNimi->setGeometry(248, 216, 145, 24);
     cboNimi->setFont(sansSerif(9.75, true));
+    scale.place(cboNimi, {248, 216, 145, 24});
     cboNimi->hide();
 
     txtNimi = new QLineEdit(client);
-    txtNimi->setGeometry(296, 216, 49, 24);
     txtNimi->setFont(sansSerif(9.75, true));
+    scale.place(txtNimi, {296, 216, 49, 24});
     txtNimi->setAlignment(Qt::AlignCenter);
     txtNimi->setEchoMode(QLineEdit::Password);
     txtNimi->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     txtNimi->hide();
 
-    cmdTauko = button(client, tr("TAUKO"), {272, 104, 105, 25});
+    cmdTauko = button(client, tr("TAUKO"), {272, 104, 105, 25}, scale);
     cmdTauko->hide();
 
     Pohja = new PictureBox(client);
-    Pohja->setGeometry(16, 0, kBoardPictureSize.width(), kBoardPictureSize.height());
     setBackground(Pohja, kWindowGrey);
     Pohja->setFont(sansSerif(8.25));
+    scale.place(Pohja, QRect(QPoint(16, 0), kBoardPictureSize));
     const QPixmap arrow = QPixmap::fromImage(drawArrowPointer(devicePixelRatioF()));
     const board::Layout start = board::Layout::design();
     for (int i = 0; i < board::kPieces; ++i) {
         Pala[i] = new BlockWidget(i, Pohja);
         Pala[i]->setObjectName(QStringLiteral("Pala%1").arg(i));
-        Pala[i]->setGeometry(start.left(i) + kFrame, start.top(i) + kFrame,
-                             board::widthUnits(i), board::heightUnits(i));
+        scale.placeBlock(Pala[i], start.left(i), start.top(i));
         setBackground(Pala[i], blockBackground(i));
     }
     for (int k = 0; k < 5; ++k) {
@@ -158,32 +168,34 @@ void frmVipa1::buildControls()
         // through them to the block.
         const bool big = k == 4;
         imgC[k] = new QLabel(Pala[big ? 9 : k]);
-        imgC[k]->setGeometry(big ? 48 : 24, big ? 40 : 16, 32, 32);
+        scale.place(imgC[k], {big ? 48 : 24, big ? 40 : 16, 32, 32});
         imgC[k]->setPixmap(arrow);
         imgC[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
         imgC[k]->hide();
     }
 
-    cmdUusi = button(client, tr("UUSI"), {272, 72, 105, 25});
+    cmdUusi = button(client, tr("UUSI"), {272, 72, 105, 25}, scale);
     cmdUusi->hide();
 
     Tulos = new MessagePanel(client);
-    Tulos->move(8, 0);
+    scale.place(Tulos, QRect(QPoint(8, 0), Tulos->size()));
     cmdOK = Tulos->cmdOK;
     List2 = Tulos->List2;
+    scale.place(cmdOK, cmdOK->geometry());  // inside the panel's border
+    scale.place(List2, List2->geometry());
 
     List1 = new QListWidget(client);
-    List1->setGeometry(72, 0, 321, 132);
     List1->setFont(designFont(QStringLiteral("Courier New"), 9.75, true));
+    scale.place(List1, {72, 0, 321, 132});
     List1->hide();
 
     Frame1 = new QGroupBox(tr("--- ESITTELY"), client);
-    Frame1->setGeometry(248, 112, 145, 193);
     Frame1->setFont(sansSerif(12, true));
+    scale.place(Frame1, {248, 112, 145, 193});
     Frame1->setAutoFillBackground(true);  // it covers what lies under it
     lblEs = new QLabel(tr("Voit siirtää palik- kaa "), Frame1);
-    lblEs->setGeometry(8, 24, 129, 161);
     lblEs->setFont(sansSerif(9.75, true));
+    scale.place(lblEs, {8, 24, 129, 161});
     lblEs->setWordWrap(true);
     lblEs->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBackground(lblEs, kNoteYellow);
@@ -202,6 +214,12 @@ void frmVipa1::buildRooms()
 {
     FormRooms& r = rooms_;
     r.gate = std::make_unique<BoardGate>(static_cast<GateHost&>(*this));
+    // A change of scale drops a drag under way, as a box does; the blocks
+    // then stand where the model has them, at the new scale.
+    connect(r.scale, &FormScale::rescaled, this, [this] {
+        gate().settle();
+        placeBlocks();
+    });
     r.note = std::make_unique<InstructionNote>(lblOhje);
     r.animator = std::make_unique<BlockAnimator>(game.board, [this] { placeBlocks(); });
     r.moves = std::make_unique<MovePlayer>(game, *r.animator, *r.gate, static_cast<MoveHost&>(*this));
@@ -270,6 +288,21 @@ void frmVipa1::buildMenus()
     g.connect(cmdUusi, Replacing, [this] { cmdUusi_Click(); });
     g.connect(cmdTauko, Plain, [this] { cmdTauko_Click(); });
 
+    // The window's size: a quarter of the design larger (Ctrl++) or smaller
+    // (Ctrl+-), or the design's own (Ctrl+0).  Keys of the window, in no menu.
+    auto zoomKeys = [this, &g](QList<QKeySequence> keys, int steps) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        addAction(action);
+        g.connect(action, Plain, [this, steps] { formScale().zoom(steps); });
+    };
+    const auto keypad = Qt::ControlModifier | Qt::KeypadModifier;
+    zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+              QKeySequence(QKeyCombination(keypad, Qt::Key_Plus))},
+             1);
+    zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(QKeyCombination(keypad, Qt::Key_Minus))}, -1);
+    zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
+
     // F10 opens the menu bar, as on other desktops (Alt alone does too).
     auto* menuKey = new QAction(this);
     menuKey->setShortcut(QKeySequence(Qt::Key_F10));
@@ -286,9 +319,19 @@ void frmVipa1::connectHandlers()
         // go, whether or not its release reached a block: a drag still
         // under way has lost its release, and the press begins afresh.
         connect(block, &BlockWidget::pressAlone, this, &frmVipa1::endDragUnderWay);
-        connect(block, &BlockWidget::mouseDown, this, &frmVipa1::Pala_MouseDown);
-        connect(block, &BlockWidget::mouseMove, this, &frmVipa1::Pala_MouseMove);
-        connect(block, &BlockWidget::mouseUp, this, &frmVipa1::Pala_MouseUp);
+        // The handlers take the pointer in board units from the block's
+        // corner, whatever the scale the window shows.
+        using Handler = void (frmVipa1::*)(int, int, int, float, float);
+        auto unscaled = [this, block](Handler handler) {
+            return [this, block, handler](int index, int button, int shift, float x, float y) {
+                const QPointF at = formScale().toBlockUnits(block, QPointF(x, y), game.board.left[index],
+                                                            game.board.top[index]);
+                (this->*handler)(index, button, shift, float(at.x()), float(at.y()));
+            };
+        };
+        connect(block, &BlockWidget::mouseDown, this, unscaled(&frmVipa1::Pala_MouseDown));
+        connect(block, &BlockWidget::mouseMove, this, unscaled(&frmVipa1::Pala_MouseMove));
+        connect(block, &BlockWidget::mouseUp, this, unscaled(&frmVipa1::Pala_MouseUp));
         connect(block, &BlockWidget::keyDown, this, &frmVipa1::Pala_KeyDown);
         connect(block, &BlockWidget::keyUp, this, &frmVipa1::Pala_KeyUp);
     }
@@ -330,6 +373,7 @@ void frmVipa1::Form_Load()
     }
     boardFrame = drawBoardFrame(ratio);
     Pohja->setPicture(boardFrame);
+    formScale().setPictures({.blocks = Pala, .board = Pohja, .pointers = imgC, .panel = Tulos});
     game.alku();
     placeBlocks();
 
@@ -406,6 +450,8 @@ void frmVipa1::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    if (platform.windowSizes)
+        platform.windowSizes->remember(size());
     event->accept();
 }
 
@@ -414,7 +460,7 @@ void frmVipa1::closeEvent(QCloseEvent* event)
 void frmVipa1::placeBlocks()
 {
     for (int i = 0; i < board::kPieces; ++i) {
-        Pala[i]->move(game.board.left[i] + kFrame, game.board.top[i] + kFrame);
+        formScale().placeBlock(Pala[i], game.board.left[i], game.board.top[i]);
         Pala[i]->setEnabled(game.board.pieceEnabled[i]);
     }
     Pohja->setEnabled(game.board.boardEnabled);

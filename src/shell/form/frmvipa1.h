@@ -22,8 +22,9 @@
 // Beside the form, in rooms of their own: the gate that decides what may
 // happen on the board, the instruction label's owner, the block animator
 // with Timer4, the move player, the hints, the message boxes, the keyboard
-// play, the names for assistive technology, the puzzle on the board and the
-// puzzle chooser.
+// play, the names for assistive technology, the puzzle on the board, the
+// puzzle chooser, and the scale that places every control as the window
+// grows.
 
 #include <QAction>
 #include <QGroupBox>
@@ -44,6 +45,7 @@
 #include "board/layout.h"
 #include "records/savedgame.h"
 #include "shell/accessiblenames.h"
+#include "shell/formscale.h"
 #include "shell/platform/platform.h"
 #include "shell/play/blockanimator.h"
 #include "shell/play/boardgate.h"
@@ -120,6 +122,7 @@ struct FormRooms {
     std::unique_ptr<PuzzleGame> puzzle;
     PuzzleChooser* chooser = nullptr;  // a child window, made when first wanted
     OwnPuzzles* ownPuzzles = nullptr;  // the editor and the codes, children of the window
+    FormScale* scale = nullptr;        // a child of the client area
 };
 
 class frmVipa1 : public QMainWindow,
@@ -183,6 +186,8 @@ public:
     QImage icon;
 
     // ---- Beside the form ----------------------------------------------------
+    // The one scale of the window's content, and every control's place (formscale.h).
+    FormScale& formScale() { return *rooms_.scale; }
     // What may happen on the board now, and every command's way in (boardgate.h).
     BoardGate& gate() { return *rooms_.gate; }
     // The glides, with Timer4 (blockanimator.h).

@@ -11,6 +11,7 @@
 
 #include "shell/drawing.h"
 #include "shell/fonts.h"
+#include "shell/formscale.h"
 
 namespace shell {
 
@@ -40,18 +41,14 @@ QString asPrinted(T value)
 MessagePanel::MessagePanel(QWidget* parent)
     : QWidget(parent), cmdOK(new QPushButton(tr("OK"), this)), List2(new QListWidget(this))
 {
-    setFixedSize(kPanelSize);
-    // The sheet has the screen's pixels: on a screen of ratio 2 its text is
-    // set twice as finely, in the same places.
-    const qreal ratio = devicePixelRatioF();
+    resize(kPanelSize);
     inner_ = QSize(kPanelSize.width() - 2 * kBorder, kPanelSize.height() - 2 * kBorder);
-    canvas_ = QImage(QSize(int(std::ceil(inner_.width() * ratio)), int(std::ceil(inner_.height() * ratio))),
-                     QImage::Format_RGB32);
-    canvas_.setDevicePixelRatio(ratio);
+    newCanvas();
     setFontSize(36);
     setToolTip(tr("Jatka painamalla OK"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 
+    // The window's scale room places the two children from here on.
     cmdOK->setGeometry(kBorder + 304, kBorder + 256, 49, 25);
     cmdOK->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
     // The intro gives OK the focus: Enter then presses it, as the space bar does.
@@ -64,9 +61,63 @@ MessagePanel::MessagePanel(QWidget* parent)
     clear();
 }
 
+void MessagePanel::newCanvas()
+{
+    // The sheet has the screen's pixels at the scale: on a screen of ratio 2,
+    // or at scale 2, its text is set twice as finely, in the same places.
+    const qreal ratio = devicePixelRatioF();
+    const int border = scaledPixels(kBorder, scale_);
+    const QSize inside(scaledPixels(kPanelSize.width(), scale_) - 2 * border,
+                       scaledPixels(kPanelSize.height(), scale_) - 2 * border);
+    canvas_ = QImage(QSize(int(std::ceil(inside.width() * ratio)), int(std::ceil(inside.height() * ratio))),
+                     QImage::Format_RGB32);
+    canvas_.setDevicePixelRatio(ratio);
+    canvas_.fill(kBackground);
+}
+
+void MessagePanel::setScale(double scale)
+{
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    newCanvas();
+    for (const auto& item : drawn_)
+        draw(item);
+    update();
+}
+
+void MessagePanel::draw(const Drawn& item)
+{
+    if (const auto* shade = std::get_if<Shade>(&item)) {
+        // Row by row of the sheet's own pixels.
+        const double perPixel = scale_ * canvas_.devicePixelRatio();
+        for (int row = 0; row < canvas_.height(); ++row) {
+            const QRgb colour = (*shade)(row / perPixel).rgb();
+            auto* line = reinterpret_cast<QRgb*>(canvas_.scanLine(row));
+            std::fill(line, line + canvas_.width(), colour);
+        }
+        return;
+    }
+    QPainter p(&canvas_);
+    if (scale_ != 1.0)
+        p.scale(scale_, scale_);
+    if (const auto* text = std::get_if<Text>(&item)) {
+        p.setFont(text->font);
+        p.setPen(text->colour);
+        p.drawText(text->at, text->text);
+        return;
+    }
+    const Box& box = std::get<Box>(item);
+    if (box.line)
+        drawPixelLine(p, box.a.toPoint(), box.b.toPoint(), box.colour);
+    else
+        fillBox(p, box.a.toPoint(), box.b.toPoint(), box.colour);
+}
+
 void MessagePanel::clear()
 {
     canvas_.fill(kBackground);
+    drawn_.clear();
     currentX = 0;
     currentY = 0;
     printed_ = QStringList(QString());
@@ -85,12 +136,8 @@ void MessagePanel::setFontSize(double points)
 void MessagePanel::print(const QString& text)
 {
     const QFontMetricsF fm(font_);
-    {
-        QPainter p(&canvas_);
-        p.setFont(font_);
-        p.setPen(colour_);
-        p.drawText(QPointF(currentX, currentY + fm.ascent()), text);
-    }
+    drawn_.push_back(Text{QPointF(currentX, currentY + fm.ascent()), text, font_, colour_});
+    draw(drawn_.back());
     currentX += fm.horizontalAdvance(text);
     if (!shadow_)
         line_ += text;
@@ -194,19 +241,22 @@ double MessagePanel::columnWidth() const
 
 void MessagePanel::fillRect(QPointF a, QPointF b, const QColor& colour)
 {
-    {
-        QPainter p(&canvas_);
-        fillBox(p, a.toPoint(), b.toPoint(), colour);
-    }
+    drawn_.push_back(Box{a, b, colour, false});
+    draw(drawn_.back());
     update();
 }
 
 void MessagePanel::drawLine(QPointF a, QPointF b, const QColor& colour)
 {
-    {
-        QPainter p(&canvas_);
-        drawPixelLine(p, a.toPoint(), b.toPoint(), colour);
-    }
+    drawn_.push_back(Box{a, b, colour, true});
+    draw(drawn_.back());
+    update();
+}
+
+void MessagePanel::shade(const Shade& colourAt)
+{
+    drawn_.push_back(colourAt);
+    draw(drawn_.back());
     update();
 }
 
@@ -233,8 +283,17 @@ int MessagePanel::lineHeight() const
 void MessagePanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    qDrawWinPanel(&p, rect(), palette(), true);
-    p.drawImage(kBorder, kBorder, canvas_);
+    if (scale_ == 1.0) {
+        qDrawWinPanel(&p, rect(), palette(), true);
+    } else {
+        // The sunken border, as wide at the scale as the rest.
+        p.save();
+        p.scale(scale_, scale_);
+        qDrawWinPanel(&p, QRect(QPoint(), kPanelSize), palette(), true);
+        p.restore();
+    }
+    const int border = scaledPixels(kBorder, scale_);
+    p.drawImage(border, border, canvas_);
 }
 
 }  // namespace shell

@@ -11,6 +11,9 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
+#include <variant>
+#include <vector>
 
 class QListWidget;
 class QPushButton;
@@ -74,6 +77,11 @@ public:
     // their end points, in pixels of the inside.
     void fillRect(QPointF a, QPointF b, const QColor& colour);
     void drawLine(QPointF a, QPointF b, const QColor& colour);
+    // Covers the whole sheet with colours that change from top to bottom:
+    // each row of the sheet's pixels takes the colour for its place y in
+    // the design's pixels, so a larger sheet has finer steps.
+    using Shade = std::function<QColor(double y)>;
+    void shade(const Shade& colourAt);
 
     int innerWidth() const { return inner_.width(); }
     int innerHeight() const { return inner_.height(); }
@@ -83,8 +91,15 @@ public:
     QString fitted(const QString& text, double width) const;
     int lineHeight() const;
 
-    // What the panel shows inside its border, at the screen's pixel ratio.
+    // What the panel shows inside its border, at the screen's pixel ratio
+    // times the scale.
     const QImage& canvas() const { return canvas_; }
+
+    // The window's content grew or shrank: the panel draws again, at the
+    // new scale, what it was asked to draw since it was last cleared.  Its
+    // print position, its lines and its measures stay the design's.
+    void setScale(double scale);
+    double scale() const { return scale_; }
     // The words printed since the panel was last cleared, as a reader would
     // copy them off the sheet: one entry for each line, a jump to a column
     // a blank.  The panel itself is only a picture.
@@ -102,6 +117,26 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // What was drawn since the panel was cleared, in the design's pixels,
+    // kept to be drawn again at another scale.
+    struct Text {
+        QPointF at;  // the base line's left end
+        QString text;
+        QFont font;
+        QColor colour;
+    };
+    struct Box {
+        QPointF a, b;
+        QColor colour;
+        bool line;  // a one-pixel line rather than a filled box
+    };
+    using Drawn = std::variant<Text, Box, Shade>;
+    std::vector<Drawn> drawn_;
+    double scale_ = 1.0;
+    // A fresh sheet at the scale.
+    void newCanvas();
+    void draw(const Drawn& item);
+
     QSize inner_;
     QImage canvas_;
     QFont font_;

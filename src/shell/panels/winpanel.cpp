@@ -27,12 +27,9 @@ void drawWinHeading(MessagePanel& panel, const QString& playerName)
 {
     // A fresh sheet, which the gradient then covers whole.
     panel.clear();
-    const int width = panel.innerWidth();
-    const int height = panel.innerHeight();
-    for (int y = 0; y <= height; ++y) {
-        const QColor colour(rounded(60 + y / 1.6), rounded(80 + y / 3.0), rounded(255 - y / 1.6));
-        panel.drawLine(QPointF(0, y), QPointF(width, y), colour);
-    }
+    panel.shade([](double y) {
+        return QColor(rounded(60 + y / 1.6), rounded(80 + y / 3.0), rounded(255 - y / 1.6));
+    });
 
     // Four black copies to the lower right make the shadow; the coloured
     // one lies one pixel up and left of the last of them.  The greeting of

@@ -7,6 +7,7 @@
 #include "shell/platform/clock.h"
 #include "shell/platform/dialogs.h"
 #include "shell/platform/helpviewer.h"
+#include "shell/platform/windowsize.h"
 
 namespace shell {
 
@@ -18,6 +19,9 @@ struct Platform {
     QString dataDir;
     // Why that folder cannot take the files, told at start; empty when it can.
     QString dataProblem = {};
+    // The window's size from the last start, and kept for the next; none
+    // keeps nothing.
+    WindowSizes* windowSizes = nullptr;
 };
 
 }  // namespace shell

@@ -1,7 +1,7 @@
 #pragma once
 // A whole scripted platform for tests: a clock that moves only when told,
 // message boxes that answer from a queue, a help viewer that only counts,
-// and an empty temporary data folder.
+// an empty temporary data folder, and no window size from an earlier run.
 
 #include <QTemporaryDir>
 
@@ -14,8 +14,9 @@ struct ScriptedPlatform {
     ScriptedDialogs dialogs;
     ScriptedHelpViewer help;
     QTemporaryDir dataDir;
+    ScriptedWindowSizes windowSizes;
 
-    Platform platform() { return Platform{clock, dialogs, help, dataDir.path()}; }
+    Platform platform() { return Platform{clock, dialogs, help, dataDir.path(), {}, &windowSizes}; }
 };
 
 }  // namespace shell
