@@ -35,6 +35,9 @@ const char* const kSavedGames = QT_TRANSLATE_NOOP("shell::AccessibleNames", "Tal
 // The property that gives a counter its sentence: the format of its name,
 // the value in place of %1.
 const char* const kCounterName = "tolvaCounterName";
+// The property of a counter's caption ("SIIRROT", "AIKA"): the counter's
+// own name says it, so a screen reader passes the caption by.
+const char* const kCounterCaption = "tolvaCounterCaption";
 
 QString translated(const char* text)
 {
@@ -89,6 +92,20 @@ public:
     }
 };
 
+// A counter's caption: there for the eye, invisible to a screen reader,
+// which hears the caption in the counter's own name ("Siirrot: 12").
+class CaptionInterface : public QAccessibleWidget {
+public:
+    explicit CaptionInterface(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+};
+
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
 {
     if (className == QLatin1String(BlockWidget::staticMetaObject.className()))
@@ -97,6 +114,8 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
     if (className == QLatin1String(CounterLabel::staticMetaObject.className()) && object->property(kCounterName).isValid())
         return new CounterInterface(static_cast<QLabel*>(object));
+    if (className == QLatin1String(CounterLabel::staticMetaObject.className()) && object->property(kCounterCaption).toBool())
+        return new CaptionInterface(static_cast<QLabel*>(object));
     return nullptr;
 }
 
@@ -115,6 +134,9 @@ AccessibleNames::AccessibleNames(const board::Board& board, const Controls& cont
     controls_.board->setAccessibleName(translated(kBoard));
     controls_.moves->setProperty(kCounterName, translated(kMoves));
     controls_.seconds->setProperty(kCounterName, translated(kSeconds));
+    for (QLabel* caption : {controls_.movesCaption, controls_.secondsCaption})
+        if (caption)
+            caption->setProperty(kCounterCaption, true);
     controls_.nameBox->setAccessibleName(translated(kNameBox));
     controls_.passwordBox->setAccessibleName(translated(kPasswordBox));
     controls_.newGame->setAccessibleDescription(translated(kNewGame));

@@ -33,6 +33,8 @@ public:
         QWidget* board = nullptr;
         QLabel* moves = nullptr;    // the move counter
         QLabel* seconds = nullptr;  // the seconds counter
+        QLabel* movesCaption = nullptr;    // "SIIRROT", read in the counter's name
+        QLabel* secondsCaption = nullptr;  // "AIKA"
         QWidget* nameBox = nullptr;
         QWidget* passwordBox = nullptr;
         QWidget* newGame = nullptr;

@@ -108,6 +108,10 @@ private slots:
         QCOMPARE(name(w().lblSkpl), QStringLiteral("Siirrot: 0"));
         QCOMPARE(name(w().lblAsek), QStringLiteral("Aika: 0 s"));
         QCOMPARE(of(w().lblSkpl)->role(), QAccessible::StaticText);
+        // Each counter is read once: its caption is in its name.
+        QVERIFY(of(w().lblSiirrot)->state().invisible);
+        QVERIFY(of(w().lblAika)->state().invisible);
+        QVERIFY(!of(w().lblSkpl)->state().invisible);
         drag(1, QPoint(0, 60));
         clock().advance(12.5f);
         w().Timer1_Timer();

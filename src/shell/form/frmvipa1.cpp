@@ -232,6 +232,8 @@ void frmVipa1::buildRooms()
                                                                                      .board = Pohja,
                                                                                      .moves = lblSkpl,
                                                                                      .seconds = lblAsek,
+                                                                                     .movesCaption = lblSiirrot,
+                                                                                     .secondsCaption = lblAika,
                                                                                      .nameBox = cboNimi,
                                                                                      .passwordBox = txtNimi,
                                                                                      .newGame = cmdUusi,

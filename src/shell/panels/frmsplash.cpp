@@ -59,6 +59,7 @@ frmSplash::frmSplash(QWidget* parent, Show when)
     Frame1 = new QFrame(this);
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Frame1->setGeometry(10, 4, 472, 270);
+    Frame1->setAccessibleName(QStringLiteral("Tolvakokeilu"));
     connect(new ClickWatcher(Frame1), &ClickWatcher::clicked, this, &frmSplash::Frame1_Click);
 
     imgLogo = new QLabel(Frame1);
