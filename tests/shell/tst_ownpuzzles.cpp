@@ -91,25 +91,6 @@ class tst_ownpuzzles : public QObject, WindowFixture {
         QTest::mouseRelease(&b, Qt::LeftButton, {}, to + grip);
     }
 
-    int playToTheWin()
-    {
-        board::Solver solver;
-        int drags = 0;
-        while (w().game.board.boardEnabled && drags < 200) {
-            const board::Solver::Hint hint = solver.hint(onTheBoard());
-            if (hint.drags <= 0)
-                break;
-            w().movePlayer().play(hint.next, BoardInput::Hint, {});
-            while (w().movePlayer().playing())
-                animator().Timer4_Timer();
-            if (++drags == 1)
-                clock().advance(30.0f);
-        }
-        while (holds(Fact::ExitGlide))
-            animator().Timer4_Timer();
-        return drags;
-    }
-
 private slots:
     void init() { setUp(); }
     void cleanup() { tearDown(); }

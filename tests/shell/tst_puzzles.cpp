@@ -84,29 +84,6 @@ class tst_puzzles : public QObject, WindowFixture {
         QTest::keyClick(chooser().list(), Qt::Key_Return);
     }
 
-    // The puzzle on the board played to the win by drags of a shortest way,
-    // played as the player's own (no hint is asked for), with `seconds` of
-    // the clock between the first grab and the win; the big block then
-    // glides out and the reset after the win follows.
-    int playToTheWin(float seconds)
-    {
-        board::Solver solver;
-        int drags = 0;
-        while (w().game.board.boardEnabled && drags < 200) {
-            const board::Solver::Hint hint = solver.hint(onTheBoard());
-            if (hint.drags <= 0)
-                break;
-            w().movePlayer().play(hint.next, shell::BoardInput::Hint, {});
-            while (w().movePlayer().playing())
-                animator().Timer4_Timer();
-            if (++drags == 1)
-                clock().advance(seconds);
-        }
-        while (holds(Fact::ExitGlide))
-            animator().Timer4_Timer();
-        return drags;
-    }
-
     void writeResult(const QString& name, int moves, float seconds)
     {
         const records::ResultRecord r =

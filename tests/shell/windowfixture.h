@@ -18,6 +18,7 @@
 
 #include "board/game.h"
 #include "board/layout.h"
+#include "board/solver.h"
 #include "records/savedgame.h"
 #include "shell/drawing.h"
 #include "shell/fonts.h"
@@ -125,6 +126,29 @@ protected:
         enterName(name);
         QTest::keyClicks(w().txtNimi, password);
         QTest::keyClick(w().txtNimi, Qt::Key_Return);
+    }
+
+    // The game on the board played to the win by drags of a shortest way,
+    // played as the player's own (no hint is asked for), with `seconds` of
+    // the clock between the first grab and the win; the big block then
+    // glides out and the reset after the win follows.
+    int playToTheWin(float seconds = 30.0f)
+    {
+        board::Solver solver;
+        int drags = 0;
+        while (w().game.board.boardEnabled && drags < 200) {
+            const board::Solver::Hint hint = solver.hint(board::layoutOf(w().game.board));
+            if (hint.drags <= 0)
+                break;
+            w().movePlayer().play(hint.next, shell::BoardInput::Hint, {});
+            while (w().movePlayer().playing())
+                animator().Timer4_Timer();
+            if (++drags == 1)
+                clock().advance(seconds);
+        }
+        while (holds(shell::Fact::ExitGlide))
+            animator().Timer4_Timer();
+        return drags;
     }
 
     // The block animator beside the window, which owns Timer4.
