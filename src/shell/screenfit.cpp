@@ -20,7 +20,16 @@ void keepOnScreen(QWidget* window)
     const QScreen* screen = window->screen();
     if (!screen)
         return;
-    const QRect frame = window->frameGeometry();
+    QRect frame = window->frameGeometry();
+    // Before the window manager has framed it, the frame of the window it
+    // belongs to stands in for its own.
+    if (frame == window->geometry() && window->parentWidget()) {
+        const QWidget* owner = window->parentWidget()->window();
+        const QRect inner = owner->geometry();
+        const QRect outer = owner->frameGeometry();
+        frame = frame.marginsAdded(QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                            outer.right() - inner.right(), outer.bottom() - inner.bottom()));
+    }
     const QRect fitted = fitWithin(frame, screen->availableGeometry());
     if (fitted == frame)
         return;

@@ -161,6 +161,13 @@ private slots:
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(chooser, &activate);
         QCOMPARE(chooser->focusWidget(), chooser->list());
+
+        // Enter plays the selected row even where the focus was left on
+        // "Arvo tehtävä": only Pelaa is ever the default.
+        chooser->list()->setCurrentRow(PuzzleChooser::ladderRow(0));
+        chooser->drawButton()->setFocus();
+        QTest::keyClick(chooser->drawButton(), Qt::Key_Return);
+        QCOMPARE(w().windowTitle(), QStringLiteral("Tolvakokeilu – Tehtävä 1"));
     }
 
     // The help: beside the game where the screen has room, else over it at

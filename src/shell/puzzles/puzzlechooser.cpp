@@ -66,6 +66,10 @@ PuzzleChooser::PuzzleChooser(PuzzleGame& puzzles, LayoutPictures pictures, QWidg
     difficulty_->setAccessibleName(tr("Vaikeus"));
     draw_ = new QPushButton(tr("Arvo tehtävä"), this);
     close_ = new QPushButton(tr("Sulje"), this);
+    // Enter plays the selected row: the other buttons never take it over
+    // as the default, even when the focus was left on them.
+    draw_->setAutoDefault(false);
+    close_->setAutoDefault(false);
 
     // The box is named by its label, read before its value.
     auto* difficultyLabel = new QLabel(tr("Vaikeus"), this);
@@ -197,8 +201,12 @@ void PuzzleChooser::showFor(const QString& dataDir, QStringView playerName, cons
 bool PuzzleChooser::event(QEvent* event)
 {
     const bool handled = QDialog::event(event);
-    if (event->type() == QEvent::WindowActivate && std::exchange(focusListOnActivation_, false))
+    if (event->type() == QEvent::WindowActivate && std::exchange(focusListOnActivation_, false)) {
         list_->setFocus(Qt::ActiveWindowFocusReason);
+        // A window manager may place the window again as it maps it, and
+        // only now are its frame's borders known.
+        keepOnScreen(this);
+    }
     return handled;
 }
 
