@@ -64,7 +64,11 @@ void HelpWindow::showBeside(QWidget* game, const QRect& avoid)
         const QRect area = screen ? screen->availableGeometry() : QRect();
         if (area.isValid()) {
             // Shrunk to fit a small screen, its frame included.
-            const QSize border = frameGeometry().size() - size();
+            // Before the window manager has framed the help, the game's
+            // frame stands in for its own.
+            QSize border = frameGeometry().size() - size();
+            if (border.isNull())
+                border = game->frameGeometry().size() - game->size();
             resize(kHelpSize.boundedTo(area.size() - border));
             const QPoint at = placeBeside(game->frameGeometry(), avoid, area, size() + border);
             move(at);
