@@ -2,10 +2,13 @@
 
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QTextBrowser>
+#include <QTextCursor>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
 
+#include "shell/panels/helpwindow.h"
 #include "shell/panels/messagepanel.h"
 #include "shell/widgets.h"
 
@@ -106,10 +109,93 @@ public:
     }
 };
 
+// The help's page: a document to read, its text and its caret, where Qt
+// would present a page that cannot be edited as a label.
+class DocumentInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit DocumentInterface(QTextBrowser* page) : QAccessibleWidget(page, QAccessible::Document) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                               : QAccessibleWidget::interface_cast(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.multiLine = true;
+        return s;
+    }
+
+    void selection(int index, int* start, int* end) const override
+    {
+        const QTextCursor c = page()->textCursor();
+        *start = index == 0 && c.hasSelection() ? c.selectionStart() : 0;
+        *end = index == 0 && c.hasSelection() ? c.selectionEnd() : 0;
+    }
+    int selectionCount() const override { return page()->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override
+    {
+        QTextCursor c = page()->textCursor();
+        c.clearSelection();
+        page()->setTextCursor(c);
+    }
+    void setSelection(int, int start, int end) override
+    {
+        QTextCursor c = page()->textCursor();
+        c.setPosition(start);
+        c.setPosition(end, QTextCursor::KeepAnchor);
+        page()->setTextCursor(c);
+    }
+    int cursorPosition() const override { return page()->textCursor().position(); }
+    void setCursorPosition(int position) override
+    {
+        QTextCursor c = page()->textCursor();
+        c.setPosition(position);
+        page()->setTextCursor(c);
+    }
+    QString text(int start, int end) const override { return page()->toPlainText().mid(start, end - start); }
+    QString text(QAccessible::Text t) const override { return QAccessibleWidget::text(t); }
+    int characterCount() const override { return int(page()->toPlainText().size()); }
+    QRect characterRect(int offset) const override
+    {
+        QTextCursor c(page()->document());
+        c.setPosition(std::clamp(offset, 0, characterCount()));
+        const QRect r = page()->cursorRect(c);
+        return QRect(page()->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return page()->cursorForPosition(page()->viewport()->mapFromGlobal(point)).position();
+    }
+    void scrollToSubstring(int start, int) override
+    {
+        QTextCursor c(page()->document());
+        c.setPosition(std::clamp(start, 0, characterCount()));
+        page()->setTextCursor(c);
+        page()->ensureCursorVisible();
+    }
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        *start = *end = offset;
+        return {};
+    }
+
+private:
+    QTextBrowser* page() const { return static_cast<QTextBrowser*>(widget()); }
+};
+
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
 {
     if (className == QLatin1String(BlockWidget::staticMetaObject.className()))
         return new BlockInterface(static_cast<BlockWidget*>(object));
+    // The help: a window, holding its page as a document.
+    if (className == QLatin1String(HelpWindow::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (className == QLatin1String(QTextBrowser::staticMetaObject.className()) && qobject_cast<HelpWindow*>(object->parent()))
+        return new DocumentInterface(static_cast<QTextBrowser*>(object));
     if (className == QLatin1String(MessagePanel::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
     if (className == QLatin1String(CounterLabel::staticMetaObject.className()) && object->property(kCounterName).isValid())

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 
+#include "shell/panels/helpwindow.h"
 #include "windowfixture.h"
 
 using namespace shell;
@@ -99,6 +100,25 @@ private slots:
         QCOMPARE(told.size(), 3);
         QCOMPARE(description(w().Pala[8]), QStringLiteral("vaakapala, sarakkeet 2–3, rivi 3"));
         QCOMPARE(name(w().lblSkpl), QStringLiteral("Siirrot: 0"));
+    }
+
+    // The help is read as a window holding its page; Esc in the page puts
+    // it away.
+    void helpIsAWindowWithItsPage()
+    {
+        HelpWindow help;
+        help.show();
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&help);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Tolvakokeilu – ohje"));
+        QCOMPARE(window->childCount(), 1);
+        QAccessibleInterface* page = window->child(0);
+        QVERIFY(page->role() != QAccessible::StaticText);
+        QVERIFY(page->textInterface());
+        QVERIFY(page->textInterface()->text(0, page->textInterface()->characterCount())
+                    .contains(QStringLiteral("Palikoiden siirtäminen")));
+        QTest::keyClick(help.browser(), Qt::Key_Escape);
+        QVERIFY(help.isHidden());
     }
 
     // The counters' names carry what they show; the seconds follow the clock.

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace shell {
@@ -17,16 +18,20 @@ constexpr int kActivationGraceMs = 1000;
 
 }  // namespace
 
-HelpWindow::HelpWindow() : QTextBrowser(nullptr)
+HelpWindow::HelpWindow() : QWidget(nullptr), browser_(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("frmOhje"));
     setWindowTitle(tr("Tolvakokeilu – ohje"));
     // The help never keeps the program running once the game has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setOpenLinks(true);
-    setOpenExternalLinks(false);
-    setSource(QUrl(page()));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+    browser_->setAccessibleName(windowTitle());
+    browser_->setOpenLinks(true);
+    browser_->setOpenExternalLinks(false);
+    browser_->setSource(QUrl(page()));
     resize(kHelpSize);
 }
 
@@ -89,12 +94,12 @@ void HelpWindow::keyPressEvent(QKeyEvent* event)
         close();
         return;
     }
-    QTextBrowser::keyPressEvent(event);
+    QWidget::keyPressEvent(event);
 }
 
 void HelpWindow::changeEvent(QEvent* event)
 {
-    QTextBrowser::changeEvent(event);
+    QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !justShown_)
         return;
     justShown_ = false;

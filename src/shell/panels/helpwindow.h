@@ -14,10 +14,17 @@ namespace shell {
 inline constexpr char kHelpPageSource[] = QT_TRANSLATE_NOOP("shell::HelpWindow", "qrc:/ohje/ohje.html");
 inline const QString kHelpPage = QString::fromLatin1(kHelpPageSource);
 
-class HelpWindow : public QTextBrowser {
+// A window holding the help as a document: a screen reader meets a window
+// titled "Tolvakokeilu – ohje" and, in it, the page.
+class HelpWindow : public QWidget {
     Q_OBJECT
 public:
     HelpWindow();
+
+    // The page shown, and its text.
+    QTextBrowser* browser() const { return browser_; }
+    QUrl source() const { return browser_->source(); }
+    QString toPlainText() const { return browser_->toPlainText(); }
 
     // The help page in the game's language.
     static QString page();
@@ -41,6 +48,7 @@ private:
     // that activates the new window anyway hands it back.
     QPointer<QWidget> returnTo_;
     bool justShown_ = false;
+    QTextBrowser* browser_;
 };
 
 }  // namespace shell
