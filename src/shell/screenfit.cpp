@@ -15,21 +15,27 @@ QRect fitWithin(QRect frame, const QRect& available)
     return frame;
 }
 
+QMargins frameBorders(const QWidget* window, const QWidget* framedLike)
+{
+    auto borders = [](const QWidget* w) {
+        const QRect inner = w->geometry();
+        const QRect outer = w->frameGeometry();
+        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                        outer.bottom() - inner.bottom());
+    };
+    const QMargins own = borders(window);
+    return own.isNull() && framedLike ? borders(framedLike) : own;
+}
+
 void keepOnScreen(QWidget* window)
 {
     const QScreen* screen = window->screen();
     if (!screen)
         return;
-    QRect frame = window->frameGeometry();
     // Before the window manager has framed it, the frame of the window it
     // belongs to stands in for its own.
-    if (frame == window->geometry() && window->parentWidget()) {
-        const QWidget* owner = window->parentWidget()->window();
-        const QRect inner = owner->geometry();
-        const QRect outer = owner->frameGeometry();
-        frame = frame.marginsAdded(QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                                            outer.right() - inner.right(), outer.bottom() - inner.bottom()));
-    }
+    const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    const QRect frame = window->geometry().marginsAdded(frameBorders(window, owner));
     const QRect fitted = fitWithin(frame, screen->availableGeometry());
     if (fitted == frame)
         return;

@@ -206,8 +206,7 @@ private slots:
     // game or draw on the panel runs, except while the exit glide runs.
     void commands_data()
     {
-        addStates();
-        // The column of the commands: does a replacing one run?
+        addStates();  // a replacing command runs unless the fact is the exit glide
     }
 
     void commands()

@@ -177,8 +177,6 @@ private slots:
         QTest::addColumn<QRect>("game");
         QTest::addColumn<QRect>("avoid");
         QTest::addColumn<QPoint>("at");
-        const QRect area(0, 0, 1440, 900);
-        Q_UNUSED(area);
         QTest::newRow("room on the right") << QRect(100, 100, 401, 340) << QRect() << QPoint(501, 100);
         QTest::newRow("room on the left only") << QRect(900, 100, 401, 340) << QRect() << QPoint(340, 100);
         QTest::newRow("no room: counters on the right")

@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "shell/screenfit.h"
+
 namespace shell {
 
 namespace {
@@ -71,9 +73,8 @@ void HelpWindow::showBeside(QWidget* game, const QRect& avoid)
             // Shrunk to fit a small screen, its frame included.
             // Before the window manager has framed the help, the game's
             // frame stands in for its own.
-            QSize border = frameGeometry().size() - size();
-            if (border.isNull())
-                border = game->frameGeometry().size() - game->size();
+            const QMargins margins = frameBorders(this, game);
+            const QSize border(margins.left() + margins.right(), margins.top() + margins.bottom());
             resize(kHelpSize.boundedTo(area.size() - border));
             const QPoint at = placeBeside(game->frameGeometry(), avoid, area, size() + border);
             move(at);
