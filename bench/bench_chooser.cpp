@@ -25,7 +25,7 @@
 #include "records/puzzleresultsfile.h"
 #include "records/resultrecord.h"
 #include "records/resultsfile.h"
-#include "shell/fonts.h"
+#include "shell/look/fonts.h"
 #include "shell/panels/frmsplash.h"
 #include "shell/form/frmvipa1.h"
 #include "shell/panels/messagepanel.h"

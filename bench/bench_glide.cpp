@@ -18,7 +18,7 @@
 #include <functional>
 #include <vector>
 
-#include "shell/fonts.h"
+#include "shell/look/fonts.h"
 #include "shell/panels/frmsplash.h"
 #include "shell/form/frmvipa1.h"
 #include "shell/platform/scripted.h"

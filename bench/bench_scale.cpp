@@ -20,14 +20,14 @@
 #include <random>
 #include <vector>
 
-#include "shell/drawing.h"
-#include "shell/fonts.h"
+#include "shell/look/drawing.h"
+#include "shell/look/fonts.h"
 #include "shell/form/frmvipa1.h"
-#include "shell/formscale.h"
+#include "shell/look/formscale.h"
 #include "shell/panels/frmsplash.h"
 #include "shell/panels/messagepanel.h"
 #include "shell/platform/scripted.h"
-#include "shell/widgets.h"
+#include "shell/look/widgets.h"
 
 using namespace shell;
 

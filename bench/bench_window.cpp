@@ -20,12 +20,12 @@
 #include <random>
 #include <vector>
 
-#include "shell/fonts.h"
+#include "shell/look/fonts.h"
 #include "shell/panels/frmsplash.h"
 #include "shell/form/frmvipa1.h"
 #include "shell/panels/messagepanel.h"
 #include "shell/platform/scripted.h"
-#include "shell/widgets.h"
+#include "shell/look/widgets.h"
 
 using namespace shell;
 

@@ -7,8 +7,8 @@
 #include <QImage>
 #include <cstdio>
 
-#include "shell/drawing.h"
-#include "shell/fonts.h"
+#include "shell/look/drawing.h"
+#include "shell/look/fonts.h"
 #include "shell/platform/datafolder.h"
 
 int main(int argc, char** argv)

@@ -10,7 +10,7 @@
 
 #include "shell/panels/helpwindow.h"
 #include "shell/panels/messagepanel.h"
-#include "shell/widgets.h"
+#include "shell/look/widgets.h"
 
 namespace shell {
 

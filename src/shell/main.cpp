@@ -8,8 +8,8 @@
 
 #include "records/fileio.h"
 #include "shell/commandline.h"
-#include "shell/cursorblink.h"
-#include "shell/fonts.h"
+#include "shell/look/cursorblink.h"
+#include "shell/look/fonts.h"
 #include "shell/form/frmvipa1.h"
 #include "shell/language.h"
 #include "shell/platform/datafolder.h"

@@ -9,7 +9,7 @@
 #include <QStyleHints>
 #include <QtTest>
 
-#include "shell/cursorblink.h"
+#include "shell/look/cursorblink.h"
 
 class TestCursorBlink : public QObject {
     Q_OBJECT

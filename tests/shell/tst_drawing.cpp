@@ -2,8 +2,8 @@
 // bevels, and the board frame with its gate.
 #include <QtTest>
 
-#include "shell/drawing.h"
-#include "shell/fonts.h"
+#include "shell/look/drawing.h"
+#include "shell/look/fonts.h"
 
 using namespace shell;
 

@@ -9,7 +9,7 @@
 #include "shell/platform/dialogs.h"
 #include "shell/play/hintcontroller.h"
 #include "shell/play/instructionnote.h"
-#include "shell/widgets.h"
+#include "shell/look/widgets.h"
 
 using namespace shell;
 

@@ -9,7 +9,7 @@
 #include "shell/panels/helpwindow.h"
 #include "shell/play/historysteps.h"
 #include "shell/puzzles/puzzlechooser.h"
-#include "shell/screenfit.h"
+#include "shell/look/screenfit.h"
 #include "windowfixture.h"
 
 using namespace shell;

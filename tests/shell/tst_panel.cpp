@@ -1,7 +1,7 @@
 // The message panel: printing at a print position, lines, columns, numbers.
 #include <QtTest>
 
-#include "shell/fonts.h"
+#include "shell/look/fonts.h"
 #include "shell/panels/messagepanel.h"
 
 using namespace shell;

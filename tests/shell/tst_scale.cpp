@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QSet>
 
-#include "shell/formscale.h"
+#include "shell/look/formscale.h"
 #include "windowfixture.h"
 
 using namespace shell;

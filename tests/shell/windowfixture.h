@@ -20,13 +20,13 @@
 #include "board/layout.h"
 #include "board/solver.h"
 #include "records/savedgame.h"
-#include "shell/drawing.h"
-#include "shell/fonts.h"
+#include "shell/look/drawing.h"
+#include "shell/look/fonts.h"
 #include "shell/panels/frmsplash.h"
 #include "shell/form/frmvipa1.h"
 #include "shell/panels/messagepanel.h"
 #include "shell/platform/scripted.h"
-#include "shell/widgets.h"
+#include "shell/look/widgets.h"
 
 // One move from the goal: the big block comes down into rows 3-4.
 inline const char* const kOneMoveFromTheGoal[board::kRows] = {"5886", "5016", "4997", "4997", "2..3"};

@@ -14,13 +14,13 @@
 #include <algorithm>
 
 #include "board/layout.h"
-#include "shell/drawing.h"
-#include "shell/fonts.h"
-#include "shell/formscale.h"
+#include "shell/look/drawing.h"
+#include "shell/look/fonts.h"
+#include "shell/look/formscale.h"
 #include "shell/panels/frmsplash.h"
 #include "shell/panels/helpwindow.h"
 #include "shell/panels/messagepanel.h"
-#include "shell/widgets.h"
+#include "shell/look/widgets.h"
 
 namespace shell {
 

@@ -45,7 +45,7 @@
 #include "board/layout.h"
 #include "records/savedgame.h"
 #include "shell/accessiblenames.h"
-#include "shell/formscale.h"
+#include "shell/look/formscale.h"
 #include "shell/platform/platform.h"
 #include "shell/play/blockanimator.h"
 #include "shell/play/boardgate.h"
@@ -55,7 +55,7 @@
 #include "shell/play/keyboardplay.h"
 #include "shell/play/moveplayer.h"
 #include "shell/puzzles/puzzlegame.h"
-#include "shell/windowboxes.h"
+#include "shell/panels/windowboxes.h"
 
 class QLabel;
 class QLineEdit;

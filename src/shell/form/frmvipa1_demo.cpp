@@ -6,7 +6,7 @@
 #include <QLabel>
 
 #include "shell/panels/messagepanel.h"
-#include "shell/widgets.h"
+#include "shell/look/widgets.h"
 
 namespace shell {
 

@@ -11,7 +11,7 @@
 #include "shell/panels/messagepanel.h"
 #include "shell/puzzles/ownpuzzles.h"
 #include "shell/puzzles/puzzlechooser.h"
-#include "shell/widgets.h"
+#include "shell/look/widgets.h"
 
 namespace shell {
 

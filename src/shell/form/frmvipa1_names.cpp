@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "records/namescan.h"
-#include "shell/widgets.h"
+#include "shell/look/widgets.h"
 
 namespace shell {
 

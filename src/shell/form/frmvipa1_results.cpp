@@ -12,7 +12,7 @@
 #include "records/scoring.h"
 #include "shell/panels/listwriting.h"
 #include "shell/panels/messagepanel.h"
-#include "shell/widgets.h"
+#include "shell/look/widgets.h"
 #include "shell/panels/winpanel.h"
 
 namespace shell {

@@ -3,7 +3,7 @@
 #include "shell/form/frmvipa1.h"
 
 #include "shell/panels/messagepanel.h"
-#include "shell/widgets.h"
+#include "shell/look/widgets.h"
 
 namespace shell {
 

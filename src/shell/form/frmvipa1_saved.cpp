@@ -10,7 +10,7 @@
 #include "records/helpmarks.h"
 #include "records/scoring.h"
 #include "shell/keycodes.h"
-#include "shell/widgets.h"
+#include "shell/look/widgets.h"
 
 namespace shell {
 

@@ -8,8 +8,8 @@
 #include <QPixmap>
 #include <QTimer>
 
-#include "shell/fonts.h"
-#include "shell/widgets.h"
+#include "shell/look/fonts.h"
+#include "shell/look/widgets.h"
 #include "version.h"
 
 namespace shell {

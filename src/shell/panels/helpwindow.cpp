@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "shell/screenfit.h"
+#include "shell/look/screenfit.h"
 
 namespace shell {
 

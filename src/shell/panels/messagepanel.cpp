@@ -9,9 +9,9 @@
 #include <cmath>
 #include <utility>
 
-#include "shell/drawing.h"
-#include "shell/fonts.h"
-#include "shell/formscale.h"
+#include "shell/look/drawing.h"
+#include "shell/look/fonts.h"
+#include "shell/look/formscale.h"
 
 namespace shell {
 

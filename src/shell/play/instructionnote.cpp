@@ -1,6 +1,6 @@
 #include "shell/play/instructionnote.h"
 
-#include "shell/widgets.h"
+#include "shell/look/widgets.h"
 
 namespace shell {
 

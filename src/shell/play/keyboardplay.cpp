@@ -9,7 +9,7 @@
 #include "shell/play/instructionnote.h"
 #include "shell/play/moveplayer.h"
 #include "shell/keycodes.h"
-#include "shell/widgets.h"
+#include "shell/look/widgets.h"
 
 namespace shell {
 

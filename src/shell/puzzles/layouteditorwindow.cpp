@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "board/puzzlecode.h"
-#include "shell/drawing.h"
+#include "shell/look/drawing.h"
 #include "shell/puzzles/puzzlecodebox.h"
 #include "shell/puzzles/puzzlegame.h"
 

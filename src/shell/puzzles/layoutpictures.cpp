@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "shell/drawing.h"
+#include "shell/look/drawing.h"
 
 namespace shell {
 

@@ -1,6 +1,6 @@
 #include "shell/puzzles/puzzlechooser.h"
 
-#include "shell/screenfit.h"
+#include "shell/look/screenfit.h"
 
 #include <QComboBox>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "shell/cursorblink.h"
+#include "shell/look/cursorblink.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "shell/windowboxes.h"
+#include "shell/panels/windowboxes.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "shell/drawing.h"
+#include "shell/look/drawing.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "board/layout.h"
-#include "shell/fonts.h"
+#include "shell/look/fonts.h"
 
 namespace shell {
 

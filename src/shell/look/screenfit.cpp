@@ -1,4 +1,4 @@
-#include "shell/screenfit.h"
+#include "shell/look/screenfit.h"
 
 #include <QScreen>
 #include <QWidget>

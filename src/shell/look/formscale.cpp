@@ -1,4 +1,4 @@
-#include "shell/formscale.h"
+#include "shell/look/formscale.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/drawing.h"
+#include "shell/look/drawing.h"
 #include "shell/panels/messagepanel.h"
-#include "shell/widgets.h"
+#include "shell/look/widgets.h"
 
 namespace shell {
 

@@ -1,4 +1,4 @@
-#include "shell/fonts.h"
+#include "shell/look/fonts.h"
 
 #include <QStringList>
 #include <cmath>

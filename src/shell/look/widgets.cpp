@@ -1,4 +1,4 @@
-#include "shell/widgets.h"
+#include "shell/look/widgets.h"
 
 #include <QAction>
 #include <QCollator>
