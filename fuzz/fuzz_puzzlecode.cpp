@@ -61,7 +61,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (plain)
             FUZZ_REQUIRE(chars == code.substr(0, 4) + code.substr(5));
     } else {
-        FUZZ_REQUIRE((read.problem == Problem::Character) == (read.bad != 0));
+        // Only a character problem has a character, and it has a name: NUL
+        // is a character too.
+        if (read.problem != Problem::Character)
+            FUZZ_REQUIRE(read.bad == 0);
+        if (read.problem == Problem::Character) {
+            const std::string name = board::characterName(read.bad);
+            FUZZ_REQUIRE(!name.empty());
+            if (board::isInvisible(read.bad))
+                FUZZ_REQUIRE(name.size() >= 6 && name.compare(0, 2, "U+") == 0 &&
+                             name.find_first_not_of("0123456789ABCDEF", 2) == std::string::npos);
+            else
+                FUZZ_REQUIRE(name.size() <= 4);   // the character itself, in UTF-8
+        }
         if (read.problem == Problem::Empty)
             FUZZ_REQUIRE(chars.empty() || !plain);
         if (plain && !chars.empty() && chars.size() != std::size_t(board::kCodeLength))

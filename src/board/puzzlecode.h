@@ -47,4 +47,13 @@ struct CodeRead {
 // Reads a code from UTF-8 text.
 CodeRead readPuzzleCode(std::string_view text);
 
+// A character that shows nothing a player can read: a control character, a
+// blank, a mark for the direction of writing, a joiner, a mark that only
+// changes the character before it, a private or reserved one.
+bool isInvisible(char32_t c);
+
+// A character as the player is told of it: itself, in UTF-8, or by its code
+// point ("U+200E", "U+0000") when it cannot be seen.
+std::string characterName(char32_t c);
+
 }  // namespace board

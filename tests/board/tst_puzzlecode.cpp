@@ -53,21 +53,34 @@ private slots:
     }
 
     // The codes players pass to each other stay the same in every later
-    // version: a change of the index's order must not go unnoticed.
+    // version: a change of the index's order must not go unnoticed.  So do
+    // the class keys, under which Tehtavat.json keeps the wins.
     void pinnedCodes_data()
     {
         QTest::addColumn<fixture::Rows>("rows");
         QTest::addColumn<QString>("code");
-        QTest::newRow("the game's own start") << fixture::kStart << "08FA-W";
-        QTest::newRow("Tehtävä 1") << fixture::Rows{"014.", "2345", "6885", "6799", ".799"} << "1XQN-A";
-        QTest::newRow("Tehtävä 61") << fixture::Rows{"4990", "4995", "6885", "6.7.", "1273"} << "08Q2-Y";
-        QTest::newRow("cannot be won") << fixture::Rows{"9988", "9945", "6.45", "607.", "1273"} << "007H-0";
+        QTest::addColumn<quint64>("key");
+        QTest::newRow("the game's own start") << fixture::kStart << "08FA-W" << quint64(0x9c1cdb83071);
+        QTest::newRow("Tehtävä 1") << fixture::Rows{"014.", "2345", "6885", "6799", ".799"} << "1XQN-A"
+                                   << quint64(0x29020d8727b);
+        QTest::newRow("Tehtävä 61") << fixture::Rows{"4990", "4995", "6885", "6.7.", "1273"} << "08Q2-Y"
+                                    << quint64(0x9c603e87071);
+        QTest::newRow("cannot be won") << fixture::Rows{"9988", "9945", "6.45", "607.", "1273"} << "007H-0"
+                                       << quint64(0x9c60de87620);
+        QTest::newRow("the first layout") << fixture::Rows{"9988", "9945", "6745", "67..", "0123"} << "0000-0"
+                                          << quint64(0x9ca30987620);
+        QTest::newRow("the last layout") << fixture::Rows{"0123", "..45", "6745", "6799", "8899"} << "20AQ-Z"
+                                         << quint64(0x188209876cb);
     }
     void pinnedCodes()
     {
         QFETCH(fixture::Rows, rows);
         QFETCH(QString, code);
-        QCOMPARE(QString::fromStdString(puzzleCode(fixture::layoutFrom(rows))), code);
+        QFETCH(quint64, key);
+        const Layout p = fixture::layoutFrom(rows);
+        QCOMPARE(QString::fromStdString(puzzleCode(p)), code);
+        QCOMPARE(quint64(classKey(p)), key);
+        QCOMPARE(quint64(read(code).key), key);
     }
 
     // A layout the board cannot hold has no code.
@@ -96,6 +109,11 @@ private slots:
         QTest::newRow("I and L for one") << "iXQN-A" << "1XQN-A";
         QTest::newRow("l for one") << "lxqn a" << "1XQN-A";
         QTest::newRow("an en dash") << QStringLiteral("08FA–W") << "08FA-W";
+        // What a copy from a web page or a chat brings along unseen.
+        QTest::newRow("zero-width space, joiners, word joiner")
+            << QStringLiteral("\u200B08\u200CFA\u200D-W\u2060") << "08FA-W";
+        QTest::newRow("soft hyphen, narrow and thin spaces, byte order mark")
+            << QStringLiteral("\uFEFF08\u00ADFA\u202F-\u2009W") << "08FA-W";
     }
     void readLeniently()
     {
@@ -106,32 +124,49 @@ private slots:
         QCOMPARE(QString::fromStdString(puzzleCode(fromClassKey(r.key))), code);
     }
 
+    // What does not read, why, and the character told to the player: the
+    // character itself, or its code point where it cannot be seen.
     void refusals_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<Problem>("problem");
         QTest::addColumn<uint>("bad");
-        QTest::newRow("nothing") << "" << Problem::Empty << 0u;
-        QTest::newRow("blanks and dashes only") << " - -  " << Problem::Empty << 0u;
-        QTest::newRow("too short") << "08FA" << Problem::Length << 0u;
-        QTest::newRow("too long") << "08FA-WW" << Problem::Length << 0u;
-        QTest::newRow("U is no code's") << "08FU-W" << Problem::Character << uint('U');
-        QTest::newRow("a letter beyond English") << QStringLiteral("08FÄ-W") << Problem::Character << 0xC4u;
-        QTest::newRow("punctuation") << "08FA.W" << Problem::Character << uint('.');
-        QTest::newRow("a character after the code") << QStringLiteral("08FA-W!") << Problem::Character << uint('!');
-        QTest::newRow("a wrong check character") << "08FA-X" << Problem::Check << 0u;
-        QTest::newRow("two characters swapped") << "08AF-W" << Problem::Check << 0u;
-        QTest::newRow("a character changed") << "09FA-W" << Problem::Check << 0u;
+        QTest::addColumn<QString>("named");
+        QTest::newRow("nothing") << "" << Problem::Empty << 0u << "";
+        QTest::newRow("blanks and dashes only") << " - -  " << Problem::Empty << 0u << "";
+        QTest::newRow("too short") << "08FA" << Problem::Length << 0u << "";
+        QTest::newRow("too long") << "08FA-WW" << Problem::Length << 0u << "";
+        QTest::newRow("U is no code's") << "08FU-W" << Problem::Character << uint('U') << "U";
+        QTest::newRow("a letter beyond English") << QStringLiteral("08FÄ-W") << Problem::Character << 0xC4u
+                                                 << QStringLiteral("Ä");
+        QTest::newRow("punctuation") << "08FA.W" << Problem::Character << uint('.') << ".";
+        QTest::newRow("a character after the code") << QStringLiteral("08FA-W!") << Problem::Character << uint('!')
+                                                    << "!";
+        QTest::newRow("a mark for the direction of writing")
+            << QStringLiteral("08FA\u200E-W") << Problem::Character << 0x200Eu << "U+200E";
+        QTest::newRow("NUL") << QStringLiteral("08FA") + QChar(0) + QStringLiteral("-W") << Problem::Character << 0u
+                             << "U+0000";
+        QTest::newRow("a combining mark") << QStringLiteral("08FA\u0301-W") << Problem::Character << 0x301u
+                                          << "U+0301";
+        QTest::newRow("private use, beyond the first plane")
+            << QString::fromUcs4(U"08FA\U000F0001-W") << Problem::Character << 0xF0001u << "U+F0001";
+        QTest::newRow("a wrong check character") << "08FA-X" << Problem::Check << 0u << "";
+        QTest::newRow("two characters swapped") << "08AF-W" << Problem::Check << 0u << "";
+        QTest::newRow("a character changed") << "09FA-W" << Problem::Check << 0u << "";
+        QTest::newRow("the first number past the last layout") << "20AR-A" << Problem::NoLayout << 0u << "";
     }
     void refusals()
     {
         QFETCH(QString, text);
         QFETCH(Problem, problem);
         QFETCH(uint, bad);
+        QFETCH(QString, named);
         const CodeRead r = read(text);
         QCOMPARE(r.problem, problem);
         QCOMPARE(uint(r.bad), bad);
         QVERIFY(!r.ok());
+        if (problem == Problem::Character)
+            QCOMPARE(QString::fromStdString(characterName(r.bad)), named);
     }
 
     // A number past the last class with its right check character: well
