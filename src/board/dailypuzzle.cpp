@@ -1,5 +1,7 @@
 #include "board/dailypuzzle.h"
 
+#include <numeric>
+
 namespace board {
 
 std::int64_t dayNumber(const Date& d)
@@ -13,12 +15,26 @@ std::int64_t dayNumber(const Date& d)
     return era * 146097 + dayOfEra - 719468;
 }
 
-std::uint64_t dayHash(const Date& d)
+std::uint64_t dailyStep(std::uint64_t n)
 {
-    std::uint64_t z = static_cast<std::uint64_t>(dayNumber(d)) + 0x9E3779B97F4A7C15ull;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
+    // 0.618·n in whole numbers, rounded: (√5 - 1) / 2 to ten places.
+    const std::uint64_t near = (n * 6180339887ull + 5000000000ull) / 10000000000ull;
+    for (std::uint64_t off = 0; off <= n; ++off) {
+        if (near >= off && near - off > 0 && std::gcd(near - off, n) == 1)
+            return near - off;
+        if (near + off < n && std::gcd(near + off, n) == 1)
+            return near + off;
+    }
+    return 1;
+}
+
+std::uint64_t dailyPlace(std::int64_t day, std::uint64_t n)
+{
+    // The day taken mod n first, into 0 .. n - 1 for days before 1970 too,
+    // so that the product cannot overflow.
+    const auto sn = static_cast<std::int64_t>(n);
+    const auto d = static_cast<std::uint64_t>((day % sn + sn) % sn);
+    return (dailyStep(n) * d + kDailyStart) % n;
 }
 
 std::vector<Puzzle> dailyPool(const Puzzles& puzzles)
@@ -31,7 +47,7 @@ std::vector<Puzzle> dailyPool(const Puzzles& puzzles)
 
 Puzzle dailyPuzzle(const std::vector<Puzzle>& pool, const Date& d)
 {
-    return pool[static_cast<std::size_t>(dayHash(d) % pool.size())];
+    return pool[static_cast<std::size_t>(dailyPlace(dayNumber(d), pool.size()))];
 }
 
 }  // namespace board

@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <map>
 #include <set>
 
 #include "board/boardfixture.h"
@@ -231,16 +232,15 @@ private slots:
         QCOMPARE(QDate(1970, 1, 1).daysTo(QDate(year, month, day)), number);
     }
 
-    // The same puzzle for a date on every machine: the pool and the mixing
-    // pinned, the choice in the Keskivaikea and Vaikea bands, and a new one
-    // most days.
+    // The same puzzle for a date on every machine: the pool and the walk
+    // pinned, the choice in the Keskivaikea and Vaikea bands.
     void dailyChoice_data()
     {
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("code");
-        QTest::newRow("2026-12-01") << QDate(2026, 12, 1) << "0BJ6-B";
-        QTest::newRow("2026-12-02") << QDate(2026, 12, 2) << "0ZYA-Y";
-        QTest::newRow("2026-12-04") << QDate(2026, 12, 4) << "0462-0";
+        QTest::newRow("2026-12-01") << QDate(2026, 12, 1) << "0H90-Z";
+        QTest::newRow("2026-12-02") << QDate(2026, 12, 2) << "0AW5-Z";
+        QTest::newRow("2026-12-04") << QDate(2026, 12, 4) << "05C4-5";
     }
     void dailyChoice()
     {
@@ -254,13 +254,41 @@ private slots:
         QVERIFY(p.leastDrags >= 21 && p.leastDrags <= 55);
         QCOMPARE(layoutEntry(p.layout()).leastDrags, p.leastDrags);
         QCOMPARE(dailyPuzzle(pool, d).key, p.key);
+    }
 
-        std::set<ClassKey> month;
-        for (int k = 0; k < 30; ++k) {
-            const QDate other = date.addDays(k);
-            month.insert(dailyPuzzle(pool, {other.year(), other.month(), other.day()}).key);
+    // No puzzle comes back for as many days as the pool has puzzles, across
+    // the turn of a year and a leap day, and the puzzles of neighbouring
+    // days lie far apart in the pool.
+    void dailyWalkHasNoRepeat()
+    {
+        const Puzzles puzzles;
+        const std::vector<Puzzle> pool = dailyPool(puzzles);
+        const std::size_t n = pool.size();
+        QVERIFY(n > 1000);
+        std::map<ClassKey, std::size_t> place;
+        for (std::size_t k = 0; k < n; ++k)
+            place.emplace(pool[k].key, k);
+        QCOMPARE(place.size(), n);
+
+        std::set<ClassKey> seen;
+        std::size_t before = 0;
+        const QDate first(2027, 11, 3);
+        for (std::size_t k = 0; k < n; ++k) {
+            const QDate date = first.addDays(qint64(k));
+            const ClassKey key = dailyPuzzle(pool, {date.year(), date.month(), date.day()}).key;
+            if (!seen.insert(key).second)
+                QFAIL(qPrintable(QStringLiteral("%1 repeats a puzzle").arg(date.toString(Qt::ISODate))));
+            const std::size_t at = place.at(key);
+            if (k > 0) {
+                const std::size_t apart = std::min((at + n - before) % n, (before + n - at) % n);
+                QVERIFY2(apart >= n / 3, qPrintable(date.toString(Qt::ISODate)));
+            }
+            before = at;
         }
-        QVERIFY(month.size() >= 28);
+        // The day after: the first again.
+        const QDate next = first.addDays(qint64(n));
+        QCOMPARE(dailyPuzzle(pool, {next.year(), next.month(), next.day()}).key,
+                 dailyPuzzle(pool, {first.year(), first.month(), first.day()}).key);
     }
 };
 

@@ -393,7 +393,8 @@ private slots:
 
     // The day's puzzle: drawn by the local date, its row after the game's
     // own start shows it, Enter plays it, and OK after its win comes back to
-    // its row; the next day brings another.
+    // its row; the next day brings another, to a chooser left open over
+    // midnight too.
     void dailyPuzzle_data()
     {
         QTest::addColumn<QDate>("date");
@@ -430,16 +431,27 @@ private slots:
         // the layouts won below the ladder.
         const board::Puzzle tomorrow = dailyOf(date.addDays(1));
         QVERIFY(tomorrow.key != today.key);
-        chooser().hide();
-        clock().dateTime = QDateTime(date.addDays(1), QTime(0, 1, 0));
-        openChooser();
         QVERIFY(list->item(PuzzleChooser::kDailyRow)->text().startsWith(
             QStringLiteral("Päivän tehtävä   %1 siirtoa\n").arg(tomorrow.leastDrags)));
         const bool inLadder = ladderPuzzles().ladderIndexOf(today.layout()).has_value();
-        QCOMPARE(chooser().ownLayouts(), inLadder ? std::vector<board::ClassKey>{}
-                                                  : std::vector<board::ClassKey>{today.key});
-        playRow(PuzzleChooser::kDailyRow);
-        QCOMPARE(onTheBoard(), tomorrow.layout());
+        const std::vector<board::ClassKey> won =
+            inLadder ? std::vector<board::ClassKey>{} : std::vector<board::ClassKey>{today.key};
+        QCOMPARE(chooser().ownLayouts(), won);
+
+        // Left open over the next midnight, the row rolls over by itself,
+        // the selection kept, and Enter plays the new day's puzzle.
+        const board::Puzzle dayAfter = dailyOf(date.addDays(2));
+        QVERIFY(dayAfter.key != tomorrow.key);
+        auto picture = [&] { return list->item(PuzzleChooser::kDailyRow)->icon().pixmap(list->iconSize()).toImage(); };
+        const QImage tomorrowsPicture = picture();
+        clock().dateTime = QDateTime(date.addDays(2), QTime(0, 0, 0));
+        QTRY_VERIFY(list->item(PuzzleChooser::kDailyRow)->text().startsWith(
+            QStringLiteral("Päivän tehtävä   %1 siirtoa\n").arg(dayAfter.leastDrags)));
+        QVERIFY(picture() != tomorrowsPicture);
+        QCOMPARE(list->currentRow(), PuzzleChooser::kDailyRow);
+        QCOMPARE(chooser().ownLayouts(), won);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(onTheBoard(), dayAfter.layout());
     }
 
     // The layouts won that have no row above, newest win first, with their

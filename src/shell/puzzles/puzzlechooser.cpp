@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -96,6 +97,12 @@ PuzzleChooser::PuzzleChooser(PuzzleGame& puzzles, LayoutPictures pictures, QWidg
     });
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
 
+    // A look at the date each second while the chooser is up: a clock put
+    // forward or a machine woken from sleep past midnight is seen too.
+    dateTimer_ = new QTimer(this);
+    dateTimer_->setInterval(1000);
+    connect(dateTimer_, &QTimer::timeout, this, &PuzzleChooser::followTheDate);
+
     buildRows();
     resize(460, 480);
 }
@@ -133,15 +140,50 @@ QString PuzzleChooser::bestText(int moves, float seconds, int leastDrags) const
 
 void PuzzleChooser::showFor(const QString& dataDir, QStringView playerName, const PuzzleChoice& selected)
 {
+    dataDir_ = dataDir;
+    playerName_ = playerName.toString();
+    fillRows();
+    select(selected);
+
+    show();
+    keepOnScreen(this);
+    raise();
+    activateWindow();
+    // The list has the keys, at every opening: a window manager gives the
+    // focus back to the button used last when it activates the window, so
+    // the list takes it again then.
+    list_->setFocus();
+    focusListOnActivation_ = true;
+    dateTimer_->start();
+}
+
+void PuzzleChooser::hideEvent(QHideEvent* event)
+{
+    dateTimer_->stop();
+    QDialog::hideEvent(event);
+}
+
+void PuzzleChooser::followTheDate()
+{
+    if (puzzles_.today() == shownDate_)
+        return;
+    const std::optional<PuzzleChoice> selected = rowChoice(list_->currentRow());
+    fillRows();
+    if (selected)
+        select(*selected);
+}
+
+void PuzzleChooser::fillRows()
+{
     puzzles_.finishRecords();   // a win just written shows as the best
-    const records::PuzzleBestsRead read = records::readPuzzleBests(dataDir, playerName);
+    const records::PuzzleBestsRead read = records::readPuzzleBests(dataDir_, playerName_);
     const QString unsolved = tr("Ei vielä ratkaistu");
     auto fill = [&](int row, const QString& name, int leastDrags, const QString& best) {
         list_->item(row)->setText(tr("%1   %2 siirtoa").arg(name).arg(leastDrags) + QLatin1Char('\n') + best);
     };
 
     const int own = board::layoutEntry(board::Layout::design()).leastDrags;
-    const std::optional<records::OwnRow> ownRow = ownBest(dataDir, playerName);
+    const std::optional<records::OwnRow> ownRow = ownBest(dataDir_, playerName_);
     fill(0, PuzzleGame::ownName(), own, ownRow ? bestText(ownRow->moves, ownRow->seconds, own) : unsolved);
 
     auto bestOf = [&](board::ClassKey key, int leastDrags) {
@@ -150,6 +192,7 @@ void PuzzleChooser::showFor(const QString& dataDir, QStringView playerName, cons
                                         : bestText(best->second.moves, best->second.seconds, leastDrags);
     };
     // A new date brings a new puzzle of the day.
+    shownDate_ = puzzles_.today();
     const board::Puzzle daily = puzzles_.daily();
     list_->item(kDailyRow)->setIcon(QIcon(pictures_.picture(daily.layout())));
     fill(kDailyRow, PuzzleGame::dailyName(), daily.leastDrags, bestOf(daily.key, daily.leastDrags));
@@ -165,7 +208,11 @@ void PuzzleChooser::showFor(const QString& dataDir, QStringView playerName, cons
 
     problem_->setText(read.error);
     problem_->setVisible(!read.error.isEmpty());
+}
 
+void PuzzleChooser::select(const PuzzleChoice& selected)
+{
+    const std::vector<board::Puzzle>& ladder = puzzles_.puzzles().ladder();
     int row = 0;
     if (selected.kind == PuzzleChoice::Kind::Ladder)
         row = ladderRow(std::min(selected.ladder, ladder.size() - 1));
@@ -186,16 +233,6 @@ void PuzzleChooser::showFor(const QString& dataDir, QStringView playerName, cons
                                          std::begin(board::kDifficulties)));
     list_->setCurrentRow(row);
     list_->scrollToItem(list_->item(row), QAbstractItemView::PositionAtCenter);
-
-    show();
-    keepOnScreen(this);
-    raise();
-    activateWindow();
-    // The list has the keys, at every opening: a window manager gives the
-    // focus back to the button used last when it activates the window, so
-    // the list takes it again then.
-    list_->setFocus();
-    focusListOnActivation_ = true;
 }
 
 bool PuzzleChooser::event(QEvent* event)
@@ -245,21 +282,27 @@ void PuzzleChooser::fillOwnRows(const records::PuzzleBests& bests)
     }
 }
 
-void PuzzleChooser::playRow()
+std::optional<PuzzleChoice> PuzzleChooser::rowChoice(int row) const
 {
-    const int row = list_->currentRow();
     const std::size_t ladderSize = puzzles_.puzzles().ladder().size();
     if (row < 0)
-        return;
+        return std::nullopt;
     if (row == 0)
-        emit chosen({.kind = PuzzleChoice::Kind::Own});
-    else if (row == kDailyRow)
-        emit chosen({.kind = PuzzleChoice::Kind::Daily});
-    else if (row < ladderRow(ladderSize))
-        emit chosen({.kind = PuzzleChoice::Kind::Ladder, .ladder = std::size_t(row - ladderRow(0))});
-    else if (std::size_t(row - ladderRow(ladderSize)) < ownLayouts_.size())
-        emit chosen({.kind = PuzzleChoice::Kind::Layout,
-                     .layout = board::fromClassKey(ownLayouts_[std::size_t(row - ladderRow(ladderSize))])});
+        return PuzzleChoice{.kind = PuzzleChoice::Kind::Own};
+    if (row == kDailyRow)
+        return PuzzleChoice{.kind = PuzzleChoice::Kind::Daily};
+    if (row < ladderRow(ladderSize))
+        return PuzzleChoice{.kind = PuzzleChoice::Kind::Ladder, .ladder = std::size_t(row - ladderRow(0))};
+    if (std::size_t(row - ladderRow(ladderSize)) < ownLayouts_.size())
+        return PuzzleChoice{.kind = PuzzleChoice::Kind::Layout,
+                            .layout = board::fromClassKey(ownLayouts_[std::size_t(row - ladderRow(ladderSize))])};
+    return std::nullopt;
+}
+
+void PuzzleChooser::playRow()
+{
+    if (const std::optional<PuzzleChoice> choice = rowChoice(list_->currentRow()))
+        emit chosen(*choice);
 }
 
 }  // namespace shell

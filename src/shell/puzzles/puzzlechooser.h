@@ -5,15 +5,20 @@
 // a small picture of the layout, its name, the least number of drags and
 // the player's best on it, and "Arvo tehtävä" with the four difficulties.
 //
+// The day's row follows the date: a chooser left open over midnight shows
+// the new day's puzzle on it, as its Pelaa plays it.
+//
 // A window of the game's beside the board, not modal: it blocks nothing.
 // The arrows, Home and End move in the list, Enter or a double click plays
 // the puzzle of the row, Esc closes.  What is chosen goes to the window
 // (chosen), which asks about unsaved moves first and hides the chooser once
 // the puzzle is on the board.
 
+#include <QDate>
 #include <QDialog>
 #include <QString>
 #include <QStringView>
+#include <optional>
 #include <vector>
 
 #include "board/classkey.h"
@@ -26,6 +31,7 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QTimer;
 
 namespace shell {
 
@@ -58,9 +64,20 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void buildRows();
+    // The rows' texts and the player's layouts won, from the results read
+    // afresh, for the day's puzzle of today.
+    void fillRows();
+    // Selects the row of a choice.
+    void select(const PuzzleChoice& selected);
+    // What the row plays; none for no row.
+    std::optional<PuzzleChoice> rowChoice(int row) const;
+    // A new date since the rows were filled: they are filled again, the
+    // selection kept.
+    void followTheDate();
     // The rows below the ladder: the player's other layouts won, newest first.
     void fillOwnRows(const records::PuzzleBests& bests);
     void playRow();
@@ -75,7 +92,12 @@ private:
     QComboBox* difficulty_;
     QPushButton* draw_;
     QPushButton* close_;
+    QTimer* dateTimer_;
     bool focusListOnActivation_ = false;
+    // Whose bests the rows show, from where, and the date of their day's puzzle.
+    QString dataDir_;
+    QString playerName_;
+    QDate shownDate_;
 };
 
 }  // namespace shell

@@ -57,7 +57,8 @@ public:
 
     // The local date of the day's puzzle: today's unless another source is set.
     void setToday(std::function<QDate()> today);
-    // Today's puzzle.
+    // The local date of the day's puzzle, and today's puzzle.
+    QDate today() const { return today_(); }
     board::Puzzle daily();
 
     // The chosen puzzle becomes the one on the board: its start layout.
