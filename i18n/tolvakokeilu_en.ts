@@ -367,6 +367,14 @@
         <source>Sivussa</source>
         <translation>Aside</translation>
     </message>
+    <message>
+        <source>tyhjä</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>%1, sivussa</source>
+        <translation>%1, aside</translation>
+    </message>
 </context>
 <context>
     <name>shell::HelpWindow</name>

@@ -236,6 +236,11 @@ QString AccessibleNames::name(int piece)
     return translated(kBlockName).arg(piece + 1);
 }
 
+QString AccessibleNames::kindName(int piece)
+{
+    return translated(kindOf(piece));
+}
+
 QString AccessibleNames::description(int piece, int col, int row, bool held)
 {
     QString text = translated(kindOf(piece)) + QStringLiteral(", ") +

@@ -9,9 +9,20 @@
 #include <QLineEdit>
 
 #include "shell/panels/helpwindow.h"
+#include "shell/puzzles/layouteditorwindow.h"
+#include "shell/puzzles/ownpuzzles.h"
 #include "windowfixture.h"
 
 using namespace shell;
+
+// What assistive technology was told: the object, the change and the part
+// of the object it concerns (-1 for the object itself).
+struct Told {
+    QObject* object;
+    QAccessible::Event event;
+    int child;
+    bool operator==(const Told&) const = default;
+};
 
 class tst_accessibility : public QObject, WindowFixture {
     Q_OBJECT
@@ -100,6 +111,71 @@ private slots:
         QCOMPARE(told.size(), 3);
         QCOMPARE(description(w().Pala[8]), QStringLiteral("vaakapala, sarakkeet 2–3, rivi 3"));
         QCOMPARE(name(w().lblSkpl), QStringLiteral("Siirrot: 0"));
+    }
+
+    // The editor's board tells each block as the game's board does, a block
+    // in the tray as lying there and the tray the blocks in it.  The block
+    // chosen by keys has the focus, its new place is told as it is placed,
+    // and a place refused is told by the note under the board, which comes
+    // up as a notification each time.
+    void editorForAScreenReader()
+    {
+        openBoard(Wait::Active);
+        w().ownPuzzles().editorAction()->trigger();
+        LayoutEditorWindow* editor = w().ownPuzzles().editor();
+        QVERIFY(editor && editor->isVisible());
+        EditorBoard* b = editor->board();
+        QTRY_COMPARE(QApplication::focusWidget(), b);
+        QList<Told> told;
+        QAccessibleInterface* face = of(b);
+        QCOMPARE(face->childCount(), board::kPieces + 1);
+        QAccessibleInterface* big = face->child(9);
+        QAccessibleInterface* tray = face->child(EditorBoard::kTrayPart);
+        QCOMPARE(big->role(), QAccessible::Button);
+        QCOMPARE(big->text(QAccessible::Name), QStringLiteral("Pala 10"));
+        QCOMPARE(big->text(QAccessible::Description), QStringLiteral("iso pala, sarakkeet 2–3, rivit 1–2"));
+        QCOMPARE(face->child(0)->text(QAccessible::Description), QStringLiteral("pieni pala, sarake 1, rivi 5"));
+        QCOMPARE(face->child(8)->text(QAccessible::Description), QStringLiteral("vaakapala, sarakkeet 2–3, rivi 3"));
+        QCOMPARE(tray->text(QAccessible::Name), QStringLiteral("Sivussa"));
+        QCOMPARE(tray->text(QAccessible::Description), QStringLiteral("tyhjä"));
+        QCOMPARE(face->indexOfChild(big), 9);
+        QCOMPARE(big->parent(), face);
+        QVERIFY(b->rect().contains(b->mapFromGlobal(big->rect().center())));
+
+        b->listen([&](QObject* o, int part, QAccessible::Event e) { told.append({o, e, part}); });
+        auto heard = [&](QObject* o, QAccessible::Event e, int child) { return told.contains(Told{o, e, child}); };
+
+        QTest::keyClick(b, Qt::Key_0);   // block 10 chosen: it has the focus
+        QVERIFY(heard(b, QAccessible::Focus, 9));
+        QCOMPARE(face->focusChild(), big);
+        QVERIFY(big->state().focused);
+
+        told.clear();
+        QTest::keyClick(b, Qt::Key_Delete);   // into the tray
+        QCOMPARE(told, (QList<Told>{{b, QAccessible::DescriptionChanged, 9},
+                                      {b, QAccessible::DescriptionChanged, EditorBoard::kTrayPart}}));
+        QCOMPARE(big->text(QAccessible::Description), QStringLiteral("iso pala, sivussa"));
+        QCOMPARE(tray->text(QAccessible::Description), QStringLiteral("Pala 10"));
+
+        told.clear();
+        QTest::keyClick(b, Qt::Key_Down);   // back on the board, on the first place it fits
+        QVERIFY(heard(b, QAccessible::DescriptionChanged, 9));
+        QCOMPARE(big->text(QAccessible::Description), QStringLiteral("iso pala, sarakkeet 2–3, rivit 1–2"));
+        QCOMPARE(tray->text(QAccessible::Description), QStringLiteral("tyhjä"));
+
+        // Refused twice: the note comes up, a notification, each time.
+        QTest::keyClick(b, Qt::Key_1);
+        for (int k = 0; k < 2; ++k) {
+            told.clear();
+            QTest::keyClick(b, Qt::Key_Up);   // block 5 stands above
+            QCOMPARE(editor->note(), QStringLiteral("Pala ei mahdu siihen."));
+            const auto shown = std::find_if(told.begin(), told.end(),
+                                            [](const Told& t) { return t.event == QAccessible::ObjectShow; });
+            QVERIFY(shown != told.end());
+            QCOMPARE(of(shown->object)->role(), QAccessible::Notification);
+            QCOMPARE(name(shown->object), QStringLiteral("Pala ei mahdu siihen."));
+            QVERIFY(!heard(b, QAccessible::DescriptionChanged, 0));
+        }
     }
 
     // The help is read as a window holding its page; Esc in the page puts

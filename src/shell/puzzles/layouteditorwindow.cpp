@@ -1,5 +1,7 @@
 #include "shell/puzzles/layouteditorwindow.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
@@ -7,11 +9,13 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "board/puzzlecode.h"
+#include "shell/accessiblenames.h"
 #include "shell/look/drawing.h"
 #include "shell/puzzles/puzzlecodebox.h"
 #include "shell/puzzles/puzzlegame.h"
@@ -37,12 +41,137 @@ QSize blockSize(int i)
     return {board::widthUnits(i), board::heightUnits(i)};
 }
 
+// The property of the note under the board: assistive technology hears it
+// as a notification when it comes up.
+const char* const kNotification = "tolvaNotification";
+
+// A part of the editor's board, a block or the tray, for assistive
+// technology: it has no widget of its own, the board draws it.
+class EditorPartInterface : public QAccessibleInterface {
+public:
+    EditorPartInterface(EditorBoard* board, int part) : board_(board), part_(part) {}
+
+    bool isValid() const override { return board_; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return board_ ? board_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(board_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!board_)
+            return {};
+        if (t == QAccessible::Name)
+            return board_->partName(part_);
+        if (t == QAccessible::Description)
+            return board_->partDescription(part_);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!board_)
+            return {};
+        const QRect r = board_->partRect(part_);
+        return {board_->mapToGlobal(r.topLeft()), r.size()};
+    }
+    // A block is a button, as on the game's board.
+    QAccessible::Role role() const override
+    {
+        return part_ == EditorBoard::kTrayPart ? QAccessible::Grouping : QAccessible::Button;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!board_)
+            return s;
+        s.focusable = part_ != EditorBoard::kTrayPart;
+        s.focused = part_ == board_->chosen() && board_->hasFocus();
+        s.invisible = !board_->isVisible();
+        return s;
+    }
+
+private:
+    QPointer<EditorBoard> board_;
+    int part_;
+};
+
+// The board: its parts as children, the chosen block its focus.
+class EditorBoardInterface : public QAccessibleWidget {
+public:
+    explicit EditorBoardInterface(EditorBoard* board) : QAccessibleWidget(board, QAccessible::Client) {}
+    ~EditorBoardInterface() override
+    {
+        for (const QAccessible::Id id : parts_)
+            if (id)
+                QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return EditorBoard::kParts; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= EditorBoard::kParts)
+            return nullptr;
+        QAccessible::Id& id = parts_[std::size_t(index)];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(new EditorPartInterface(board(), index));
+        return QAccessible::accessibleInterface(id);
+    }
+    int indexOfChild(const QAccessibleInterface* part) const override
+    {
+        for (int i = 0; i < EditorBoard::kParts; ++i)
+            if (parts_[std::size_t(i)] && QAccessible::accessibleInterface(parts_[std::size_t(i)]) == part)
+                return i;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QPoint at = board()->mapFromGlobal(QPoint(x, y));
+        for (int i = board::kPieces - 1; i >= 0; --i)
+            if (board()->partRect(i).contains(at))
+                return child(i);
+        return board()->partRect(EditorBoard::kTrayPart).contains(at) ? child(EditorBoard::kTrayPart) : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        return board()->hasFocus() && board()->chosen() >= 0 ? child(board()->chosen()) : nullptr;
+    }
+
+private:
+    EditorBoard* board() const { return static_cast<EditorBoard*>(widget()); }
+
+    mutable std::array<QAccessible::Id, EditorBoard::kParts> parts_{};
+};
+
+// The note under the board: its text is its name, and it comes up as a
+// notification, which a screen reader reads out.
+class NoteInterface : public QAccessibleWidget {
+public:
+    explicit NoteInterface(QLabel* note) : QAccessibleWidget(note, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<const QLabel*>(widget())->text() : QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* editorInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(EditorBoard::staticMetaObject.className()))
+        return new EditorBoardInterface(static_cast<EditorBoard*>(object));
+    if (className == QLatin1String(QLabel::staticMetaObject.className()) && object->property(kNotification).toBool())
+        return new NoteInterface(static_cast<QLabel*>(object));
+    return nullptr;
+}
+
 }  // namespace
 
 EditorBoard::EditorBoard(board::LayoutEditor& model, const QImage& frame,
                          const std::array<QImage, board::kPieces>& faces, QWidget* parent)
     : QWidget(parent), model_(model), frame_(frame), faces_(faces)
 {
+    QAccessible::installFactory(editorInterface);   // once: Qt keeps no second copy
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Laudan ja sivuun pantujen palojen asettelu"));
     setFixedSize(sizeHint());
@@ -76,7 +205,67 @@ QRect EditorBoard::blockRect(int i) const
 void EditorBoard::choose(int i)
 {
     chosen_ = i;
+    tellFocus();
     update();
+}
+
+QString EditorBoard::partName(int part) const
+{
+    return part == kTrayPart ? tr("Sivussa") : AccessibleNames::name(part);
+}
+
+QString EditorBoard::partDescription(int part) const
+{
+    if (part == kTrayPart) {
+        QStringList lying;
+        for (int i = 0; i < board::kPieces; ++i)
+            if (!model_.onBoard(i))
+                lying << AccessibleNames::name(i);
+        return lying.isEmpty() ? tr("tyhjä") : lying.join(QStringLiteral(", "));
+    }
+    if (!model_.onBoard(part))
+        return tr("%1, sivussa").arg(AccessibleNames::kindName(part));
+    return AccessibleNames::description(part, model_.col(part), model_.row(part), false);
+}
+
+QRect EditorBoard::partRect(int part) const
+{
+    return part == kTrayPart ? trayRect() : blockRect(part);
+}
+
+void EditorBoard::describe()
+{
+    for (int part = 0; part < kParts; ++part) {
+        QString now = partDescription(part);
+        if (now == described_[std::size_t(part)])
+            continue;
+        described_[std::size_t(part)] = std::move(now);
+        tell(this, part, QAccessible::DescriptionChanged);
+    }
+}
+
+void EditorBoard::tell(QObject* object, int part, QAccessible::Event change)
+{
+    // A widget's own showing Qt tells itself.
+    if (change != QAccessible::ObjectShow) {
+        QAccessibleEvent event(object, change);
+        event.setChild(part);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (listener_)
+        listener_(object, part, change);
+}
+
+void EditorBoard::tellFocus()
+{
+    if (chosen_ >= 0 && hasFocus())
+        tell(this, chosen_, QAccessible::Focus);
+}
+
+void EditorBoard::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    tellFocus();
 }
 
 int EditorBoard::blockUnder(QPoint at) const
@@ -229,6 +418,7 @@ LayoutEditorWindow::LayoutEditorWindow(PuzzleGame& puzzles, const QImage& frame,
     figures_->setMinimumHeight(4 * figures_->fontMetrics().lineSpacing());
     figures_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     note_ = new QLabel(this);
+    note_->setProperty(kNotification, true);
     note_->setWordWrap(true);
     note_->hide();
 
@@ -259,7 +449,12 @@ LayoutEditorWindow::LayoutEditorWindow(PuzzleGame& puzzles, const QImage& frame,
         setNote({}, false);
         refresh();
     });
-    connect(board_, &EditorBoard::refused, this, [this] { setNote(tr("Pala ei mahdu siihen."), true); });
+    connect(board_, &EditorBoard::refused, this, [this] {
+        // Put away first, so that it comes up anew and is heard again.
+        note_->hide();
+        setNote(tr("Pala ei mahdu siihen."), true);
+        board_->tell(note_, -1, QAccessible::ObjectShow);
+    });
     connect(play_, &QPushButton::clicked, this, &LayoutEditorWindow::playLayout);
     connect(copy_, &QPushButton::clicked, this, &LayoutEditorWindow::copyCode);
     connect(design_, &QPushButton::clicked, this, [this] {
@@ -327,6 +522,7 @@ void LayoutEditorWindow::refresh()
         lines << tr("Koodi %1").arg(QString::fromStdString(board::puzzleCode(model_.layout())));
     }
     figures_->setText(lines.join(QLatin1Char('\n')));
+    board_->describe();
     board_->update();
 }
 

@@ -11,12 +11,20 @@
 // arrows move it one cell where it fits (a block in the tray goes to the
 // first free place where it fits), Delete puts it in the tray.  Enter plays,
 // Esc closes.
+//
+// For a screen reader the board tells each block as the game's board does
+// ("Pala 10", "iso pala, sarakkeet 2–3, rivit 1–2"), a block in the tray as
+// lying there, and the tray the blocks in it; the block chosen by keys has
+// the focus, its new place is told as it is placed, and a place refused is
+// told by the note under the board, which comes up as a notification.
 
+#include <QAccessible>
 #include <QDialog>
 #include <QImage>
 #include <QPoint>
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "board/layouteditor.h"
 
@@ -48,6 +56,26 @@ public:
 
     QSize sizeHint() const override;
 
+    // For assistive technology the board is made of parts: the ten blocks
+    // by their numbers, then the tray.
+    static constexpr int kTrayPart = board::kPieces;
+    static constexpr int kParts = board::kPieces + 1;
+    QString partName(int part) const;
+    QString partDescription(int part) const;
+    // Where a part is, in the widget's pixels.
+    QRect partRect(int part) const;
+    // Tells assistive technology of each part whose description changed
+    // since it was last told.
+    void describe();
+
+    // What the board and the note under it tell assistive technology: the
+    // object, the part of it (-1 for the object itself) and the change.
+    // Qt passes it on only while a screen reader listens; this hears it
+    // always.
+    using Listener = std::function<void(QObject* object, int part, QAccessible::Event change)>;
+    void listen(Listener listener) { listener_ = std::move(listener); }
+    void tell(QObject* object, int part, QAccessible::Event change);
+
 signals:
     // The blocks changed their places.
     void changed();
@@ -61,9 +89,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     int blockUnder(QPoint at) const;
+    // Tells assistive technology which block has the focus.
+    void tellFocus();
 
     board::LayoutEditor& model_;
     const QImage& frame_;
@@ -72,6 +103,8 @@ private:
     int dragging_ = -1;
     QPoint grip_;      // the press inside the block
     QPoint dragAt_;    // the block's top-left while dragged
+    std::array<QString, kParts> described_;   // what assistive technology was told
+    Listener listener_;
 };
 
 class LayoutEditorWindow : public QDialog {
