@@ -690,6 +690,10 @@ Esc: put it back</translation>
         <source>%1 – Tehtävä (%2 siirtoa)</source>
         <translation>%1 – Puzzle (%2 moves)</translation>
     </message>
+    <message>
+        <source>%1, peilikuva</source>
+        <translation>%1, mirrored</translation>
+    </message>
 </context>
 <context>
     <name>shell::frmSplash</name>

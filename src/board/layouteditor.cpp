@@ -111,8 +111,10 @@ EditorFigures LayoutEditor::figures(const Puzzles* puzzles) const
     f.summit = e.summit;
     const ClassKey key = classKey(at_);
     f.design = key == classKey(Layout::design());
-    if (puzzles)
+    if (puzzles) {
         f.ladder = puzzles->ladderIndexOf(at_);
+        f.ladderMirror = puzzles->ladderIndexOfMirror(at_);
+    }
     return f;
 }
 

@@ -24,6 +24,7 @@ struct EditorFigures {
     int leastDrags = 0;      // 0: cannot be won
     bool summit = false;     // a local summit: no drag makes it harder
     std::optional<std::size_t> ladder;  // the ladder's puzzle it is
+    std::optional<std::size_t> ladderMirror;  // the ladder's puzzle it is the mirror image of
     bool design = false;     // the game's own start (blocks of one shape alike)
 
     // It can be played: complete, not won yet, and a win can be reached.

@@ -89,6 +89,14 @@ std::optional<std::size_t> Puzzles::ladderIndexOf(const Layout& start) const
     return std::nullopt;
 }
 
+std::optional<std::size_t> Puzzles::ladderIndexOfMirror(const Layout& start) const
+{
+    const std::optional<std::size_t> k = ladderIndexOf(mirrored(start));
+    if (!k || ladder_[*k].key == classKey(start) || layoutEntry(start).leastDrags != ladder_[*k].leastDrags)
+        return std::nullopt;
+    return k;
+}
+
 std::vector<Puzzle> Puzzles::candidates(DragBand band) const
 {
     return chosen(layoutsIn(band), band);

@@ -59,6 +59,12 @@ public:
     // alike), if any: a saved game's first position tells which it was.
     std::optional<std::size_t> ladderIndexOf(const Layout& start) const;
 
+    // The puzzle of the ladder whose mirror image this layout is, when it
+    // needs as many drags as that puzzle: the same puzzle seen the other
+    // way round.  None for the puzzle's own layout (a layout that is its
+    // own mirror image is simply that puzzle).
+    std::optional<std::size_t> ladderIndexOfMirror(const Layout& start) const;
+
     // What a random puzzle of the band is drawn from, in class key order.
     std::vector<Puzzle> candidates(DragBand band) const;
 

@@ -14,6 +14,7 @@
 
 #include "board/layouttable.h"
 #include "board/puzzlecode.h"
+#include "board/puzzles.h"
 #include "board/solver.h"
 #include "records/puzzleresultsfile.h"
 #include "shell/puzzles/layouteditorwindow.h"
@@ -47,6 +48,7 @@ board::Layout layoutFrom(const Rows& rows)
 
 const Rows kStart{"5996", "5996", "4887", "4127", "0..3"};
 const Rows kLadderFirst{"014.", "2345", "6885", "6799", ".799"};   // Tehtävä 1, 5 drags
+const Rows kLadderFirstMirrored{".410", "5432", "5886", "9976", "997."};   // also 5 drags
 const Rows kNoWin{"9988", "9945", "6.45", "607.", "1273"};
 const Rows kWon{"8845", "6745", "67..", "0991", "2993"};
 // Neither the game's own start nor a rung of the ladder, nor a local
@@ -187,6 +189,9 @@ private slots:
         QTest::newRow("Tehtävä 1") << kLadderFirst
                                    << "Vähintään 5 siirtoa\nHyvä alku: mikään siirto ei vaikeuta sitä\nTehtävä 1\n"
                                       "Koodi 1XQN-A";
+        QTest::newRow("Tehtävä 1 in a mirror") << kLadderFirstMirrored
+                                               << "Vähintään 5 siirtoa\nHyvä alku: mikään siirto ei vaikeuta sitä\n"
+                                                  "Tehtävä 1, peilikuva\nKoodi 1FT4-H";
         QTest::newRow("cannot be won") << kNoWin << "Tätä asetelmaa ei voi ratkaista\nKoodi 007H-0";
         QTest::newRow("already won") << kWon
                                      << QString("Asetelma on jo ratkaistu: iso pala on portilla.\nKoodi %1")
@@ -374,6 +379,42 @@ private slots:
                  QStringList{QStringLiteral("Tehtävää ei voi aloittaa koodista %1.\n%2").arg(text.trimmed(), told)});
         QCOMPARE(w().game.hist.moveCount, 6);
         QCOMPARE(w().windowTitle(), QStringLiteral("Tolvakokeilu"));
+    }
+
+    // A mirror image of a puzzle of the ladder is that puzzle: its title
+    // names it, and its win is that puzzle's best.  A win recorded under
+    // the mirror image's own layout before stays as it was.
+    void mirrorWinIsThePuzzles()
+    {
+        const board::Puzzles puzzles;
+        const board::Puzzle& first = puzzles.ladder().front();
+        const board::Layout mirror = layoutFrom(kLadderFirstMirrored);
+        QCOMPARE(board::classKey(board::mirrored(mirror)), first.key);
+        const QDateTime before = clock().now().addDays(-1);
+        QCOMPARE(records::recordPuzzleWin(dataDir(), u"Anna", {board::classKey(mirror), 9, 50.0f, before}), QString());
+
+        openBoard(Wait::Active);
+        login(QStringLiteral("Anna"), QStringLiteral("abc"));
+        QVERIFY(w().ownPuzzles().playCode(QStringLiteral("1FT4-H")));
+        QCOMPARE(board::classKey(onTheBoard()), board::classKey(mirror));
+        QCOMPARE(w().windowTitle(), QStringLiteral("Tolvakokeilu – Tehtävä 1, peilikuva"));
+        QCOMPARE(playToTheWin(12.0f), 5);
+
+        const records::PuzzleBestsRead read = records::readPuzzleBests(dataDir(), u"Anna");
+        QCOMPARE(read.error, QString());
+        QCOMPARE(read.bests.size(), std::size_t(2));
+        QCOMPARE(read.bests.at(first.key).moves, 5);
+        QCOMPARE(read.bests.at(first.key).wins, 1);
+        QCOMPARE(read.bests.at(board::classKey(mirror)).moves, 9);
+        QCOMPARE(read.bests.at(board::classKey(mirror)).wins, 1);
+
+        // OK: the chooser, on the next puzzle, with the best on the first.
+        w().cmdOK_Click();
+        PuzzleChooser* chooser = w().puzzleChooser();
+        QVERIFY(chooser && chooser->isVisible());
+        QCOMPARE(chooser->list()->currentRow(), PuzzleChooser::ladderRow(1));
+        QCOMPARE(chooser->list()->item(PuzzleChooser::ladderRow(0))->text(),
+                 QStringLiteral("Tehtävä 1   5 siirtoa\nParas 5 siirtoa ★, 0:12"));
     }
 
     // The command line's code, once the player has logged in.

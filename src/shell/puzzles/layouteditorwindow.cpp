@@ -519,6 +519,8 @@ void LayoutEditorWindow::refresh()
             lines << PuzzleGame::ownName();
         else if (f.ladder)
             lines << PuzzleGame::ladderName(*f.ladder);
+        else if (f.ladderMirror)
+            lines << PuzzleGame::mirrorName(*f.ladderMirror);
         lines << tr("Koodi %1").arg(QString::fromStdString(board::puzzleCode(model_.layout())));
     }
     figures_->setText(lines.join(QLatin1Char('\n')));

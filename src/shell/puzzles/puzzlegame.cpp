@@ -100,14 +100,17 @@ void PuzzleGame::becomeLayout(const board::Layout& start)
         become(PuzzleChoice::Kind::Own, 0, start);
     else if (const std::optional<std::size_t> k = puzzles().ladderIndexOf(start))
         become(PuzzleChoice::Kind::Ladder, *k, start);
+    else if (const std::optional<std::size_t> m = puzzles().ladderIndexOfMirror(start))
+        become(PuzzleChoice::Kind::Ladder, *m, start, true);
     else
         become(PuzzleChoice::Kind::Layout, 0, start);
 }
 
-void PuzzleGame::become(PuzzleChoice::Kind kind, std::size_t ladder, const board::Layout& start)
+void PuzzleGame::become(PuzzleChoice::Kind kind, std::size_t ladder, const board::Layout& start, bool mirror)
 {
     kind_ = kind;
     ladder_ = ladder;
+    mirror_ = mirror;
     start_ = start;
     leastDrags_ = board::layoutEntry(start).leastDrags;
     emit titleChanged(title());
@@ -115,6 +118,9 @@ void PuzzleGame::become(PuzzleChoice::Kind kind, std::size_t ladder, const board
 
 PuzzleChoice PuzzleGame::current() const
 {
+    // A mirror image is played again as the layout it is.
+    if (mirror_)
+        return {.kind = PuzzleChoice::Kind::Layout, .layout = start_};
     PuzzleChoice c{.kind = kind_, .ladder = ladder_};
     if (kind_ == PuzzleChoice::Kind::Layout)
         c.layout = start_;
@@ -155,13 +161,32 @@ QString PuzzleGame::dailyName()
     return tr("Päivän tehtävä");
 }
 
+QString PuzzleGame::mirrorName(std::size_t index)
+{
+    return tr("%1, peilikuva").arg(ladderName(index));
+}
+
+QStringList PuzzleGame::namesOf(const board::Layout& p)
+{
+    QStringList names;
+    if (board::classKey(p) == board::classKey(board::Layout::design()))
+        names << ownName();
+    else if (const std::optional<std::size_t> k = puzzles().ladderIndexOf(p))
+        names << ladderName(*k);
+    else if (const std::optional<std::size_t> m = puzzles().ladderIndexOfMirror(p))
+        names << mirrorName(*m);
+    if (board::classKey(p) == daily().key)
+        names << dailyName();
+    return names;
+}
+
 QString PuzzleGame::name() const
 {
     switch (kind_) {
     case PuzzleChoice::Kind::Own:
         break;
     case PuzzleChoice::Kind::Ladder:
-        return ladderName(ladder_);
+        return mirror_ ? mirrorName(ladder_) : ladderName(ladder_);
     case PuzzleChoice::Kind::Random:
         return tr("Arvottu tehtävä");
     case PuzzleChoice::Kind::Daily:
@@ -198,7 +223,9 @@ void PuzzleGame::recordWin(const QString& dataDir, const QString& playerName, in
 {
     if (!writer_)
         writer_ = std::make_unique<records::PuzzleWinWriter>();
-    writer_->record(dataDir, playerName, {board::classKey(start_), moves, seconds, when});
+    // A mirror image's win is its puzzle's.
+    const board::ClassKey key = mirror_ ? puzzles().ladder()[ladder_].key : board::classKey(start_);
+    writer_->record(dataDir, playerName, {key, moves, seconds, when});
 }
 
 void PuzzleGame::finishRecords()

@@ -1,6 +1,8 @@
 #pragma once
 // Which puzzle is on the board: the game's own start, a puzzle of the
-// ladder, the day's puzzle, a layout drawn at random by difficulty, or any
+// ladder (or its mirror image, where that needs as many drags: one puzzle
+// seen the other way round, its wins that puzzle's), the day's puzzle, a
+// layout drawn at random by difficulty, or any
 // other layout (set up in the editor, given as a code, won before, or the
 // first position of a saved game).  It gives the start
 // layout the window puts on the board (UUSI and every reset return to it),
@@ -12,6 +14,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -83,8 +86,8 @@ public:
     int leastDrags() const { return leastDrags_; }
     board::Layout start() const { return start_; }
 
-    // "Tehtävä 12", "Arvottu tehtävä", "Päivän tehtävä", "Tehtävä";
-    // "Alkuperäinen" for the game's own.
+    // "Tehtävä 12", "Tehtävä 12, peilikuva", "Arvottu tehtävä", "Päivän
+    // tehtävä", "Tehtävä"; "Alkuperäinen" for the game's own.
     QString name() const;
     // The window's title.
     QString title() const;
@@ -93,6 +96,12 @@ public:
     static QString ladderName(std::size_t index);
     static QString ownName();
     static QString dailyName();
+    // The name of the mirror image of the ladder's puzzle `index`.
+    static QString mirrorName(std::size_t index);
+    // What a layout is called, for the code box: the game's own start, a
+    // puzzle of the ladder or its mirror image, today's puzzle; none for
+    // any other layout.
+    QStringList namesOf(const board::Layout& p);
 
     // Records the player's win of the puzzle on the board.  The win is
     // written off the window's thread, in the order of the wins, and this
@@ -114,9 +123,9 @@ signals:
     void titleChanged(const QString& title);
 
 private:
-    void become(PuzzleChoice::Kind kind, std::size_t ladder, const board::Layout& start);
-    // The puzzle a layout is: the game's own, a rung of the ladder, or a
-    // layout of its own.
+    void become(PuzzleChoice::Kind kind, std::size_t ladder, const board::Layout& start, bool mirror = false);
+    // The puzzle a layout is: the game's own, a rung of the ladder (or its
+    // mirror image), or a layout of its own.
     void becomeLayout(const board::Layout& start);
 
     std::unique_ptr<board::Puzzles> puzzles_;
@@ -127,6 +136,7 @@ private:
     std::function<std::uint64_t(std::uint64_t)> below_;
     PuzzleChoice::Kind kind_ = PuzzleChoice::Kind::Own;
     std::size_t ladder_ = 0;
+    bool mirror_ = false;   // Ladder: the mirror image of the ladder's puzzle
     board::Layout start_ = board::Layout::design();
     int leastDrags_ = 0;
 };
