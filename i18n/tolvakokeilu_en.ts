@@ -647,6 +647,22 @@ Esc: put it back</translation>
         <source>Tätä asetelmaa ei voi ratkaista.</source>
         <translation>This layout cannot be won.</translation>
     </message>
+    <message>
+        <source>Koodin asetelma</source>
+        <translation>Layout of the code</translation>
+    </message>
+    <message>
+        <source>Vähintään %1 siirtoa</source>
+        <translation>At least %1 moves</translation>
+    </message>
+    <message>
+        <source>Näkymätön merkki %1 ei kuulu tehtävän koodiin.</source>
+        <translation>The invisible character %1 is not part of a puzzle code.</translation>
+    </message>
+    <message>
+        <source>Koodissa voi olla kirjoitusvirhe.</source>
+        <translation>The code may be mistyped.</translation>
+    </message>
 </context>
 <context>
     <name>shell::PuzzleGame</name>

@@ -335,35 +335,32 @@ private slots:
         QCOMPARE(codeBox().field()->text(), QString());
     }
 
-    // What is not a code, or not a layout to play, is told in the box and
-    // changes nothing; from the command line it is told in a box.
+    // What is not a code, or not a layout to play, is told in the box,
+    // whole, and changes nothing; from the command line it is told in a box.
+    // A code of a layout that is won or cannot be won is most likely a slip.
     void codeRefusals_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("told");
         QTest::newRow("empty") << "" << "Kirjoita tehtävän koodi, esimerkiksi 08FA-W.";
         QTest::newRow("too short") << "08F-W" << "Tehtävän koodissa on viisi merkkiä, esimerkiksi 08FA-W.";
+        QTest::newRow("junk") << "08FA-W 1XQN-A" << "Tehtävän koodissa on viisi merkkiä, esimerkiksi 08FA-W.";
         QTest::newRow("a wrong character") << "08FU-W" << "Merkki U ei kuulu tehtävän koodiin.";
+        QTest::newRow("an invisible character") << QStringLiteral("08FA\u200E-W")
+                                                << "Näkymätön merkki U+200E ei kuulu tehtävän koodiin.";
         QTest::newRow("a wrong check character")
             << "08FA-V" << "Koodi ei ole oikein: sen tarkistusmerkki ei täsmää. Tarkista koodi.";
-        QTest::newRow("no layout") << "ZZZZ-" + QString(board::kCodeAlphabet[0]) << QString();
-        QTest::newRow("cannot be won") << "007H-0" << "Tätä asetelmaa ei voi ratkaista.";
+        QTest::newRow("no layout") << "20AR-A" << "Millään asetelmalla ei ole tätä koodia.";
+        QTest::newRow("cannot be won") << "007H-0"
+                                       << "Tätä asetelmaa ei voi ratkaista. Koodissa voi olla kirjoitusvirhe.";
         QTest::newRow("already won") << QString::fromStdString(board::puzzleCode(layoutFrom(kWon)))
-                                     << "Asetelma on jo ratkaistu: iso pala on portilla.";
+                                     << "Asetelma on jo ratkaistu: iso pala on portilla. Koodissa voi olla "
+                                        "kirjoitusvirhe.";
     }
     void codeRefusals()
     {
         QFETCH(QString, text);
         QFETCH(QString, told);
-        if (told.isEmpty()) {
-            // The one check character that makes ZZZZ well formed.
-            for (char c : board::kCodeAlphabet) {
-                const board::CodeRead r = board::readPuzzleCode("ZZZZ" + std::string(1, c));
-                if (r.problem == board::CodeRead::Problem::NoLayout)
-                    text = QStringLiteral("ZZZZ-") + QLatin1Char(c);
-            }
-            told = QStringLiteral("Millään asetelmalla ei ole tätä koodia.");
-        }
         openBoard(Wait::Active);
         play(6);
         QTest::keyClick(&w(), Qt::Key_L, Qt::ControlModifier);
@@ -371,6 +368,14 @@ private slots:
         QTest::mouseClick(codeBox().playButton(), Qt::LeftButton);
         QCOMPARE(codeBox().problem(), told);
         QVERIFY(codeBox().isVisible());
+        // Every line of it has its room, and nothing else is pushed under
+        // it: the box grows to hold it.
+        QLabel* problem = codeBox().problemLabel();
+        QTRY_VERIFY(problem->height() >= problem->heightForWidth(problem->width()));
+        const QList<QWidget*> parts = codeBox().findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (const QWidget* a : parts)
+            for (const QWidget* b : parts)
+                QVERIFY(a == b || a->isHidden() || b->isHidden() || !a->geometry().intersects(b->geometry()));
         QCOMPARE(w().game.hist.moveCount, 6);
         QVERIFY(sp_->dialogs.shown.isEmpty());
 
@@ -379,6 +384,58 @@ private slots:
                  QStringList{QStringLiteral("Tehtävää ei voi aloittaa koodista %1.\n%2").arg(text.trimmed(), told)});
         QCOMPARE(w().game.hist.moveCount, 6);
         QCOMPARE(w().windowTitle(), QStringLiteral("Tolvakokeilu"));
+    }
+
+    // As the code is typed, the box shows the layout it reads as, with its
+    // least drags and its names; a slip of typing that the check character
+    // catches shows none, one it cannot catch shows the other layout it
+    // names, before anything is played.
+    void codeBoxShowsTheLayout_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");     // the code of the layout shown; empty for none
+        QTest::addColumn<QString>("figures");
+        QTest::newRow("the game's own start") << "08fa w" << "08FA-W" << "Vähintään 59 siirtoa\nAlkuperäinen";
+        QTest::newRow("with characters copied unseen")
+            << QStringLiteral("\u200B08FA\u00AD-W\uFEFF") << "08FA-W" << "Vähintään 59 siirtoa\nAlkuperäinen";
+        QTest::newRow("Tehtävä 1") << "1XQN-A" << "1XQN-A" << "Vähintään 5 siirtoa\nTehtävä 1";
+        QTest::newRow("Tehtävä 1 in a mirror") << "1FT4-H" << "1FT4-H" << "Vähintään 5 siirtoa\nTehtävä 1, peilikuva";
+        QTest::newRow("Tehtävä 1, one slip") << "1XQM-A" << "" << "";
+        QTest::newRow("Tehtävä 1, two slips") << "10BN-A" << "10BN-A" << "Vähintään 7 siirtoa";
+        QTest::newRow("not all typed yet") << "1XQN" << "" << "";
+        QTest::newRow("cannot be won") << "007H-0" << "007H-0" << "Tätä asetelmaa ei voi ratkaista.";
+        QTest::newRow("the day's puzzle") << "today" << "today" << "today";
+    }
+    void codeBoxShowsTheLayout()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(QString, figures);
+        clock().dateTime = QDateTime(QDate(2026, 12, 2), QTime(12, 0));
+        if (text == QLatin1String("today")) {
+            const board::Puzzle daily = w().puzzle().daily();
+            text = shown = QString::fromStdString(board::puzzleCode(daily.layout()));
+            figures = QStringLiteral("Vähintään %1 siirtoa\nPäivän tehtävä").arg(daily.leastDrags);
+        }
+        openBoard(Wait::Active);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(&w(), Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(!codeBox().shownLayout());
+        // Typed, or pasted where it holds what no key types.
+        if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+            QTest::keyClicks(codeBox().field(), text);
+        else
+            codeBox().field()->insert(text);
+        QCOMPARE(codeBox().field()->text(), text);
+        if (shown.isEmpty()) {
+            QVERIFY(!codeBox().shownLayout());
+        } else {
+            QVERIFY(codeBox().shownLayout());
+            QCOMPARE(QString::fromStdString(board::puzzleCode(*codeBox().shownLayout())), shown);
+        }
+        QCOMPARE(codeBox().shownFigures(), figures);
+        QCOMPARE(codeBox().field()->accessibleDescription(), figures);
+        QCOMPARE(codeBox().problem(), QString());
     }
 
     // A mirror image of a puzzle of the ladder is that puzzle: its title

@@ -26,6 +26,8 @@ public:
 
     // The board with every block of `p` on its cells.
     const QPixmap& picture(const board::Layout& p);
+    // The board with no block on it.
+    QPixmap emptyBoard() const { return QPixmap::fromImage(frame_); }
 
     // The size of every picture, in the design's pixels.
     QSize size() const { return size_; }

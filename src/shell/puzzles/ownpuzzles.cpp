@@ -97,7 +97,7 @@ void OwnPuzzles::copyCode()
 void OwnPuzzles::openCodeBox()
 {
     if (!codeBox_) {
-        codeBox_ = new PuzzleCodeBox(window_);
+        codeBox_ = new PuzzleCodeBox(puzzle_, LayoutPictures(frame_, faces_), window_);
         connect(codeBox_, &PuzzleCodeBox::chosen, this, [this](const board::Layout& layout) {
             if (playLayout(layout))
                 codeBox_->hide();

@@ -4,13 +4,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "board/layouttable.h"
+#include "shell/puzzles/puzzlegame.h"
 
 namespace shell {
 
-PuzzleCodeBox::PuzzleCodeBox(QWidget* parent) : QDialog(parent)
+PuzzleCodeBox::PuzzleCodeBox(PuzzleGame& puzzles, LayoutPictures pictures, QWidget* parent)
+    : QDialog(parent), puzzles_(puzzles), pictures_(std::move(pictures))
 {
     setObjectName(QStringLiteral("PuzzleCodeBox"));
     setWindowTitle(tr("Pelaa koodista"));
@@ -21,6 +24,12 @@ PuzzleCodeBox::PuzzleCodeBox(QWidget* parent) : QDialog(parent)
     field_->setAccessibleName(tr("Tehtävän koodi"));
     field_->setMaxLength(40);
     label->setBuddy(field_);
+    picture_ = new QLabel(this);
+    picture_->setFixedSize(pictures_.size());
+    picture_->setAccessibleName(tr("Koodin asetelma"));
+    figures_ = new QLabel(this);
+    figures_->setWordWrap(true);
+    figures_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     problem_ = new QLabel(this);
     problem_->setWordWrap(true);
     problem_->setStyleSheet(QStringLiteral("color: #a00000;"));
@@ -29,6 +38,9 @@ PuzzleCodeBox::PuzzleCodeBox(QWidget* parent) : QDialog(parent)
     play_->setDefault(true);
     cancel_ = new QPushButton(tr("Peruuta"), this);
 
+    auto* shown = new QHBoxLayout;
+    shown->addWidget(picture_, 0, Qt::AlignTop);
+    shown->addWidget(figures_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(play_);
@@ -36,6 +48,7 @@ PuzzleCodeBox::PuzzleCodeBox(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(field_);
+    layout->addLayout(shown);
     layout->addWidget(problem_);
     layout->addLayout(buttons);
 
@@ -43,6 +56,8 @@ PuzzleCodeBox::PuzzleCodeBox(QWidget* parent) : QDialog(parent)
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     // A problem told stays until the code is changed.
     connect(field_, &QLineEdit::textEdited, this, [this] { setProblem({}); });
+    connect(field_, &QLineEdit::textChanged, this, &PuzzleCodeBox::showLayout);
+    showLayout();
     resize(320, sizeHint().height());
 }
 
@@ -53,6 +68,7 @@ void PuzzleCodeBox::showFor(const QString& clipboard)
     field_->setText(!text.isEmpty() && readCode(text, unused).isEmpty() ? text : QString());
     field_->selectAll();
     setProblem({});
+    showLayout();   // today's puzzle may have changed since the text did
     show();
     raise();
     activateWindow();
@@ -68,6 +84,50 @@ void PuzzleCodeBox::setProblem(const QString& text)
 {
     problem_->setText(text);
     problem_->setVisible(!text.isEmpty());
+    fitToText();
+}
+
+QString PuzzleCodeBox::shownFigures() const
+{
+    return figures_->text();
+}
+
+void PuzzleCodeBox::showLayout()
+{
+    const board::CodeRead read = board::readPuzzleCode(field_->text().toStdString());
+    shown_.reset();
+    QStringList lines;
+    if (read.ok()) {
+        const board::Layout p = board::fromClassKey(read.key);
+        shown_ = p;
+        const QString problem = layoutProblem(p);
+        lines << (problem.isEmpty() ? tr("Vähintään %1 siirtoa").arg(board::layoutEntry(p).leastDrags) : problem);
+        lines << puzzles_.namesOf(p);
+    }
+    picture_->setPixmap(shown_ ? pictures_.picture(*shown_) : pictures_.emptyBoard());
+    const QString figures = lines.join(QLatin1Char('\n'));
+    figures_->setText(figures);
+    // Read with the field, as the eye reads it beside the field.
+    field_->setAccessibleDescription(figures);
+    fitToText();
+}
+
+void PuzzleCodeBox::fitToText()
+{
+    layout()->activate();
+    const int needed = heightForWidth(width());
+    if (needed <= 0)
+        return;
+    setMinimumHeight(needed);
+    if (height() < needed)
+        resize(width(), needed);
+}
+
+void PuzzleCodeBox::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        fitToText();
 }
 
 QString PuzzleCodeBox::codeProblem(const board::CodeRead& read)
@@ -80,8 +140,12 @@ QString PuzzleCodeBox::codeProblem(const board::CodeRead& read)
         return tr("Kirjoita tehtävän koodi, esimerkiksi 08FA-W.");
     case Problem::Length:
         return tr("Tehtävän koodissa on viisi merkkiä, esimerkiksi 08FA-W.");
-    case Problem::Character:
-        return tr("Merkki %1 ei kuulu tehtävän koodiin.").arg(QString::fromUcs4(&read.bad, 1));
+    case Problem::Character: {
+        const QString name = QString::fromStdString(board::characterName(read.bad));
+        if (board::isInvisible(read.bad))
+            return tr("Näkymätön merkki %1 ei kuulu tehtävän koodiin.").arg(name);
+        return tr("Merkki %1 ei kuulu tehtävän koodiin.").arg(name);
+    }
     case Problem::Check:
         return tr("Koodi ei ole oikein: sen tarkistusmerkki ei täsmää. Tarkista koodi.");
     case Problem::NoLayout:
@@ -106,9 +170,10 @@ QString PuzzleCodeBox::readCode(const QString& text, board::Layout& layout)
         return codeProblem(read);
     const board::Layout p = board::fromClassKey(read.key);
     const QString problem = layoutProblem(p);
-    if (problem.isEmpty())
-        layout = p;
-    return problem;
+    if (!problem.isEmpty())
+        return problem + QLatin1Char(' ') + tr("Koodissa voi olla kirjoitusvirhe.");
+    layout = p;
+    return {};
 }
 
 void PuzzleCodeBox::playCode()
