@@ -74,6 +74,8 @@ public:
     // always.
     using Listener = std::function<void(QObject* object, int part, QAccessible::Event change)>;
     void listen(Listener listener) { listener_ = std::move(listener); }
+    // Tells assistive technology and the listener of a change (a widget's
+    // showing Qt tells assistive technology itself).
     void tell(QObject* object, int part, QAccessible::Event change);
 
 signals:
