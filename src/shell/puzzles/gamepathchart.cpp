@@ -43,6 +43,9 @@ constexpr double kBelowPlot = 54;     // the positions' numbers, their title, th
 constexpr double kFontPixels = 11;
 constexpr double kLargestMark = 4.5;
 constexpr double kSmallestMark = 1.5;
+// Up to this many positions across, the line between them is as broad as
+// the scale; beyond, a hairline.
+constexpr int kBroadLineUpTo = 200;
 // A window smaller than its scale wants draws smaller, down to this.
 constexpr double kSmallestScale = 0.6;
 
@@ -312,6 +315,8 @@ void GamePathChart::drawPicture()
         drawn_ = f;
         picture_ = QImage((QSizeF(f.size) * f.ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
         picture_.setDevicePixelRatio(f.ratio);
+        picture_.fill(kChartPaper);
+        drawMarks();
         QPainter p(&picture_);
         p.setRenderHint(QPainter::Antialiasing);
         drawAll(p);
@@ -328,7 +333,6 @@ void GamePathChart::drawAll(QPainter& p)
 {
     const double s = drawn_.scale;
     const QRectF plot = plotRect();
-    p.fillRect(rect(), kChartPaper);
     p.setFont(chartFont(s));
     const QFontMetricsF metrics(p.font());
 
@@ -390,6 +394,22 @@ void GamePathChart::drawAll(QPainter& p)
     drawPoints(p, 0);
 }
 
+void GamePathChart::drawMarks()
+{
+    const double size = markSize();
+    const double ratio = drawn_.ratio;
+    const double side = std::ceil(2 * size + 4 * drawn_.scale);
+    for (std::size_t i = 0; i < marks_.size(); ++i) {
+        QImage& mark = marks_[i];
+        mark = QImage((QSizeF(side, side) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        mark.setDevicePixelRatio(ratio);
+        mark.fill(Qt::transparent);
+        QPainter p(&mark);
+        p.setRenderHint(QPainter::Antialiasing);
+        drawMark(p, QPointF(side / 2, side / 2), board::DragTrend(i), size, drawn_.scale);
+    }
+}
+
 void GamePathChart::drawPoints(QPainter& p, int from)
 {
     const int n = int(drags_.size());
@@ -409,13 +429,22 @@ void GamePathChart::drawPoints(QPainter& p, int from)
     line.reserve(std::size_t(n - first));
     for (int k = first; k < n; ++k)
         line.push_back(at(k));
-    p.setPen(QPen(kChartLine, std::max(1.0, drawn_.scale), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // A broad line costs its stroke at every point: a game of many
+    // positions, whose marks are small anyway, gets a hairline.
+    QPen pen(kChartLine, std::max(1.0, drawn_.scale), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (drawn_.xEnd > kBroadLineUpTo) {
+        pen.setWidth(1);
+        pen.setCosmetic(true);
+    }
+    p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     if (line.size() > 1)
         p.drawPolyline(line.data(), int(line.size()));
-    const double size = markSize();
-    for (int k = first; k < n; ++k)
-        drawMark(p, line[std::size_t(k - first)], board::trendAt(drags_, k), size, drawn_.scale);
+    for (int k = first; k < n; ++k) {
+        const QImage& mark = marks_[std::size_t(board::trendAt(drags_, k))];
+        const double half = mark.width() / mark.devicePixelRatio() / 2;
+        p.drawImage(line[std::size_t(k - first)] - QPointF(half, half), mark);
+    }
 }
 
 void GamePathChart::drawLegend(QPainter& p)

@@ -24,6 +24,7 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <vector>
 
 namespace shell {
@@ -97,6 +98,7 @@ private:
     // The picture up to date: all of it drawn again, or only the points added.
     void drawPicture();
     void drawAll(QPainter& p);
+    void drawMarks();
     void drawPoints(QPainter& p, int from);
     void drawLegend(QPainter& p);
     void drawCursor(QPainter& p);
@@ -109,6 +111,9 @@ private:
     int lastWanted_ = -1;
 
     QImage picture_;
+    // Each kind of mark drawn once at the size of the picture's marks, and
+    // copied onto it at every position of its kind.
+    std::array<QImage, 5> marks_;
     Frame drawn_;
     std::vector<int> drawnDrags_;
 };
