@@ -36,8 +36,8 @@ const QColor kChartCursor(20, 50, 140);
 // The chart's plan in the design's pixels at scale 1.
 constexpr double kLeftMargin = 44;    // the drags' numbers and their title
 constexpr double kRightMargin = 14;
-constexpr double kBandTop = 6;
-constexpr double kBandHeight = 16;
+constexpr double kStripTop = 6;
+constexpr double kStripHeight = 16;
 constexpr double kPlotTop = 30;
 constexpr double kBelowPlot = 54;     // the positions' numbers, their title, the legend
 constexpr double kFontPixels = 11;
@@ -275,7 +275,7 @@ QRectF GamePathChart::plotRect() const
 
 double GamePathChart::bandY() const
 {
-    return (kBandTop + kBandHeight / 2) * drawScale();
+    return (kStripTop + kStripHeight / 2) * drawScale();
 }
 
 double GamePathChart::markSize() const
@@ -338,7 +338,7 @@ void GamePathChart::drawAll(QPainter& p)
 
     // The strip at the top edge for positions that cannot be won, its
     // cross in the margin.
-    const QRectF band(plot.left(), kBandTop * s, plot.width(), kBandHeight * s);
+    const QRectF band(plot.left(), kStripTop * s, plot.width(), kStripHeight * s);
     p.fillRect(band, kChartBand);
     drawMark(p, QPointF(kLeftMargin * s - 10 * s, bandY()), board::DragTrend::NoWin, 3.5 * s, s);
 
@@ -485,7 +485,7 @@ void GamePathChart::drawCursor(QPainter& p)
     QColor line = kChartCursor;
     line.setAlpha(90);
     p.setPen(QPen(line, 2 * s));
-    p.drawLine(QPointF(at.x(), kBandTop * s), QPointF(at.x(), plot.bottom()));
+    p.drawLine(QPointF(at.x(), kStripTop * s), QPointF(at.x(), plot.bottom()));
     p.setPen(QPen(kChartCursor, 2 * s));
     p.setBrush(Qt::NoBrush);
     const double r = markSize() + 3 * s;
