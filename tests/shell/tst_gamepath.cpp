@@ -372,6 +372,27 @@ private slots:
         QCOMPARE(accessibleValue(), QStringLiteral("Siirto 0: vähintään 5 siirtoa jäljellä"));
     }
 
+    // Like the help it comes up beside the game and leaves the keys on the
+    // board; asked for again, it takes them.
+    void leavesTheKeysWithTheBoard()
+    {
+        openBoard(Wait::Active);
+        w().Pala[3]->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w().Pala[3]));
+        QTest::keyClick(w().windowHandle(), Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowExposed(path().window()));
+        QTest::qWait(50);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&w()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w().Pala[3]));
+        QTest::qWait(1100);  // past the moment the desktop's own activation is handed back
+        QTest::keyClick(w().windowHandle(), Qt::Key_G, Qt::ControlModifier);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(path().window()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(chart()));
+        QVERIFY(sp_->dialogs.shown.isEmpty());
+        QTest::keyClick(chart(), Qt::Key_Escape);
+        QVERIFY(!path().window()->isVisible());
+    }
+
     // Drawn at the window's scale.
     void followsTheScale()
     {

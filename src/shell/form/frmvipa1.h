@@ -24,8 +24,8 @@
 // happen on the board, the instruction label's owner, the block animator
 // with Timer4, the move player, the hints, the message boxes, the keyboard
 // play, the names for assistive technology, the puzzle on the board, the
-// puzzle chooser, and the scale that places every control as the window
-// grows.
+// puzzle chooser, the game's path, and the scale that places every control
+// as the window grows.
 
 #include <QAction>
 #include <QGroupBox>
