@@ -377,6 +377,120 @@
     </message>
 </context>
 <context>
+    <name>shell::GamePath</name>
+    <message>
+        <source>Pelin kulku näyttää, veikö kukin siirto lähemmäs voittoa. Jos avaat sen kesken pelin, peli lasketaan autetuksi eikä sen tulosta tallenneta.
+
+Avataanko pelin kulku?</source>
+        <extracomment>The question before Pelin kulku opens during a game; No is the default.</extracomment>
+        <translation>The game path shows whether each move brought the win nearer. Opened during a game, it counts as help: the game&apos;s result is not recorded.
+
+Open the game path?</translation>
+    </message>
+    <message>
+        <source>Tämän pelin kulku näkyy, kun peli on voitettu.
+Ctrl+G näyttää sen heti, mutta peli lasketaan silloin autetuksi.</source>
+        <translation>This game&apos;s path shows once the game is won.
+Ctrl+G shows it now, but the game then counts as helped.</translation>
+    </message>
+    <message>
+        <source>Voitettu peli.</source>
+        <translation>Won game.</translation>
+    </message>
+    <message>
+        <source>Siirrot: %1</source>
+        <translation>Moves: %1</translation>
+    </message>
+    <message>
+        <source>lyhin tie alusta: %1</source>
+        <translation>shortest way from the start: %1</translation>
+    </message>
+    <message>
+        <source>lyhin tie alusta: ei voittoa</source>
+        <translation>shortest way from the start: no win</translation>
+    </message>
+    <message>
+        <source>pisin kiertotie: siirrot %1–%2</source>
+        <extracomment>The longest stretch of drags before the game was as near the win again.</extracomment>
+        <translation>longest detour: moves %1–%2</translation>
+    </message>
+    <message>
+        <source>pisin kiertotie: ei yhtään</source>
+        <translation>longest detour: none</translation>
+    </message>
+    <message>
+        <source>Pelin kulku</source>
+        <translation>Game path</translation>
+    </message>
+</context>
+<context>
+    <name>shell::GamePathChart</name>
+    <message>
+        <source>Siirto %1: </source>
+        <translation>Move %1: </translation>
+    </message>
+    <message>
+        <source>vähintään 1 siirto jäljellä</source>
+        <translation>at least 1 move left</translation>
+    </message>
+    <message>
+        <source>vähintään %1 siirtoa jäljellä</source>
+        <translation>at least %1 moves left</translation>
+    </message>
+    <message>
+        <source>voitettu</source>
+        <translation>won</translation>
+    </message>
+    <message>
+        <source>ei voi enää voittaa</source>
+        <translation>can no longer be won</translation>
+    </message>
+    <message>
+        <source>siirto</source>
+        <translation>move</translation>
+    </message>
+    <message>
+        <source>siirtoja voittoon</source>
+        <translation>moves to the win</translation>
+    </message>
+    <message>
+        <source>Pelin kulku</source>
+        <translation>Game path</translation>
+    </message>
+    <message>
+        <source>lähemmäs</source>
+        <extracomment>The legend under the chart: what each mark means.</extracomment>
+        <translation>nearer</translation>
+    </message>
+    <message>
+        <source>yhtä kaukana</source>
+        <translation>as near</translation>
+    </message>
+    <message>
+        <source>kauemmas</source>
+        <translation>farther</translation>
+    </message>
+    <message>
+        <source>ei voittoa</source>
+        <translation>no win</translation>
+    </message>
+    <message>
+        <source>lyhin tie</source>
+        <translation>shortest way</translation>
+    </message>
+    <message>
+        <source>kiertotie</source>
+        <translation>detour</translation>
+    </message>
+</context>
+<context>
+    <name>shell::GamePathWindow</name>
+    <message>
+        <source>Tolvakokeilu – pelin kulku</source>
+        <translation>Tolvakokeilu – game path</translation>
+    </message>
+</context>
+<context>
     <name>shell::HelpWindow</name>
     <message>
         <source>Tolvakokeilu – ohje</source>

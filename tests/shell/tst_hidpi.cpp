@@ -5,6 +5,9 @@
 
 #include <QSet>
 
+#include "shell/puzzles/gamepath.h"
+#include "shell/puzzles/gamepathchart.h"
+#include "shell/puzzles/gamepathwindow.h"
 #include "windowfixture.h"
 
 using namespace shell;
@@ -163,6 +166,23 @@ private slots:
         closeSplash(Wait::Exposed);
         const QImage& canvas = w().Tulos->canvas();
         QVERIFY(mixedSquares(canvas, QRect(0, 0, canvas.width(), 200)) > 100);
+        tearDown();
+    }
+
+    // Pelin kulku's chart is drawn at the screen's resolution too.
+    void gamePathOnA2xScreen()
+    {
+        setUp();
+        openBoard();
+        w().mnuShow->actions().last()->trigger();  // Pelin kulku: a game not begun opens freely
+        GamePathChart* chart = w().gamePath().window()->chart();
+        QVERIFY(QTest::qWaitForWindowExposed(chart->window()));
+        const QImage shown = chart->grab().toImage();
+        QCOMPARE(shown.devicePixelRatio(), 2.0);
+        QCOMPARE(shown.size(), chart->size() * 2);
+        // The legend, the numbers and the lines set at the finer resolution:
+        // a 1x picture enlarged shows a fifth as many.
+        QVERIFY(mixedSquares(shown, shown.rect()) > 6000);
         tearDown();
     }
 };

@@ -157,7 +157,8 @@ private slots:
         QCOMPARE(captions(w().mnuTied),
                  QStringList({"Avaa", "Tallenna siirrot", "Peru siirto", "Tee siirto uudelleen", "Vaihda pelaajaa",
                               "Lopeta", "Kopioi tehtävän koodi", "Pelaa koodista…"}));
-        QCOMPARE(captions(w().mnuShow), QStringList({"Top Ten", "Omat tulokset", "Tehtävät…", "Oma tehtävä…"}));
+        QCOMPARE(captions(w().mnuShow),
+                 QStringList({"Top Ten", "Omat tulokset", "Tehtävät…", "Oma tehtävä…", "Pelin kulku"}));
         QCOMPARE(captions(w().mnuOhje), QStringList({"HTML-ohje", "Siirtoanimaatio", "Vihje", "Ratkaise"}));
         QCOMPARE(w().mnuSave->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         QCOMPARE(w().mnuVP->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
@@ -165,6 +166,7 @@ private slots:
         QCOMPARE(w().mnuRatkaise->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
         QCOMPARE(w().mnuTehtavat->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
         QCOMPARE(w().mnuShow->actions()[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+        QCOMPARE(w().mnuShow->actions()[4]->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
         QCOMPARE(w().mnuTied->actions()[6]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
         QCOMPARE(w().mnuTied->actions()[7]->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
         QVERIFY(w().mnuAvaa->shortcut().isEmpty());

@@ -21,6 +21,7 @@
 #include "shell/panels/helpwindow.h"
 #include "shell/panels/messagepanel.h"
 #include "shell/look/widgets.h"
+#include "shell/puzzles/gamepath.h"
 
 namespace shell {
 
@@ -312,6 +313,7 @@ void frmVipa1::buildMenus()
     g.connect(menuKey, Plain, [this] { menuBar()->setActiveAction(mnuTied->menuAction()); });
 
     buildOwnPuzzles();  // the editor and the codes, with their commands
+    buildGamePath();    // Pelin kulku
 }
 
 void frmVipa1::connectHandlers()
@@ -470,6 +472,8 @@ void frmVipa1::placeBlocks()
     names().blocksPlaced();
     if (rooms_.steps)
         rooms_.steps->refresh();
+    if (rooms_.path)
+        rooms_.path->boardChanged();
 }
 
 void frmVipa1::Pala_MouseDown(int Index, int Button, int, float X, float Y)

@@ -18,13 +18,14 @@
 //   frmvipa1_rooms.cpp    the rooms beside the form: what they ask of the window
 //   frmvipa1_puzzles.cpp  the puzzles: the chooser, and a chosen puzzle on the board
 //   frmvipa1_ownpuzzles.cpp  the editor and the codes, wired to the window
+//   frmvipa1_gamepath.cpp    Pelin kulku, wired to the window
 //
 // Beside the form, in rooms of their own: the gate that decides what may
 // happen on the board, the instruction label's owner, the block animator
 // with Timer4, the move player, the hints, the message boxes, the keyboard
 // play, the names for assistive technology, the puzzle on the board, the
-// puzzle chooser, and the scale that places every control as the window
-// grows.
+// puzzle chooser, the game's path, and the scale that places every control
+// as the window grows.
 
 #include <QAction>
 #include <QGroupBox>
@@ -64,6 +65,7 @@ namespace shell {
 
 class AutoSizeLabel;
 class BlockWidget;
+class GamePath;
 class HelpWindow;
 class MessagePanel;
 class NameBox;
@@ -120,6 +122,7 @@ struct FormRooms {
     std::unique_ptr<HistorySteps> steps;  // "Peru siirto", "Tee siirto uudelleen"
     std::unique_ptr<AccessibleNames> names;
     std::unique_ptr<PuzzleGame> puzzle;
+    std::unique_ptr<GamePath> path;    // "Pelin kulku"
     PuzzleChooser* chooser = nullptr;  // a child window, made when first wanted
     OwnPuzzles* ownPuzzles = nullptr;  // the editor and the codes, children of the window
     FormScale* scale = nullptr;        // a child of the client area
@@ -206,6 +209,8 @@ public:
     PuzzleChooser* puzzleChooser() { return rooms_.chooser; }
     // The editor, the codes and their commands (ownpuzzles.h).
     OwnPuzzles& ownPuzzles() { return *rooms_.ownPuzzles; }
+    // "Pelin kulku": the chart of the game beside it (gamepath.h).
+    GamePath& gamePath() { return *rooms_.path; }
     // The help window, made at its first showing.
     std::unique_ptr<HelpWindow> helpWindow;
 
@@ -384,6 +389,7 @@ private:
     // about unsaved moves.
     void playPuzzle(const PuzzleChoice& choice);
     void buildOwnPuzzles();   // frmvipa1_ownpuzzles.cpp
+    void buildGamePath();     // frmvipa1_gamepath.cpp
 
     // ---- board::GameHost -----------------------------------------------------------
     float now() override;

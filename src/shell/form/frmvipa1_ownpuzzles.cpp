@@ -3,6 +3,7 @@
 // the game as the chooser's Pelaa does (playPuzzle).
 #include "shell/form/frmvipa1.h"
 
+#include "shell/look/widgets.h"
 #include "shell/puzzles/ownpuzzles.h"
 
 namespace shell {

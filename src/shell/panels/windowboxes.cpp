@@ -19,6 +19,11 @@ Answer WindowBoxes::yesNoCancel(const QString& text, bool warning)
     return shown([&] { return boxes_.yesNoCancel(text, warning); });
 }
 
+Answer WindowBoxes::yesNo(const QString& text, bool warning)
+{
+    return shown([&] { return boxes_.yesNo(text, warning); });
+}
+
 Answer WindowBoxes::shown(const std::function<Answer()>& box)
 {
     if (settle_)

@@ -19,6 +19,7 @@ public:
 
     Answer ok(const QString& text, bool warning = false) override;
     Answer yesNoCancel(const QString& text, bool warning = false) override;
+    Answer yesNo(const QString& text, bool warning = false) override;
 
     // A box is up.
     bool up() const { return open_ > 0; }

@@ -107,6 +107,15 @@ Answer MessageBoxDialogs::yesNoCancel(const QString& text, bool warning)
     return toAnswer(box.exec());
 }
 
+Answer MessageBoxDialogs::yesNo(const QString& text, bool warning)
+{
+    CentredBox box(warning ? QMessageBox::Warning : QMessageBox::NoIcon, text, QMessageBox::Yes | QMessageBox::No,
+                   parent_);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return toAnswer(box.exec());
+}
+
 Answer ScriptedDialogs::ok(const QString& text, bool warning)
 {
     shown.append({text, false, warning, boxTitle()});
@@ -121,6 +130,14 @@ Answer ScriptedDialogs::yesNoCancel(const QString& text, bool warning)
     if (whileUp)
         whileUp();
     return answers.isEmpty() ? Answer::Cancel : answers.takeFirst();
+}
+
+Answer ScriptedDialogs::yesNo(const QString& text, bool warning)
+{
+    shown.append({text, true, warning, boxTitle(), true});
+    if (whileUp)
+        whileUp();
+    return answers.isEmpty() ? Answer::No : answers.takeFirst();
 }
 
 QStringList ScriptedDialogs::texts() const

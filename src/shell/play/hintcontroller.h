@@ -49,6 +49,8 @@ public:
 
     // Help has been used in this game: its win is not recorded.
     bool helped() const { return helped_; }
+    // Other help was taken in this game (Pelin kulku): it counts as these do.
+    void markHelped() { helped_ = true; }
     // The solution plays on, and waits between two drags.
     bool solving() const { return solving_; }
     bool pausing() const;
