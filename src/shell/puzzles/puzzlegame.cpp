@@ -7,7 +7,7 @@
 #include "board/dailypuzzle.h"
 #include "board/layouttable.h"
 #include "records/puzzleresultsfile.h"
-#include "records/puzzlewinwriter.h"
+#include "records/winwriter.h"
 #include "shell/panels/messagepanel.h"
 #include "shell/panels/winpanel.h"
 
@@ -197,7 +197,7 @@ void PuzzleGame::recordWin(const QString& dataDir, const QString& playerName, in
                            const QDateTime& when)
 {
     if (!writer_)
-        writer_ = std::make_unique<records::PuzzleWinWriter>();
+        return;
     writer_->record(dataDir, playerName, {board::classKey(start_), moves, seconds, when});
 }
 
@@ -205,11 +205,6 @@ void PuzzleGame::finishRecords()
 {
     if (writer_)
         writer_->finish();
-}
-
-QString PuzzleGame::recordFailures()
-{
-    return writer_ ? writer_->takeFailures() : QString();
 }
 
 void PuzzleGame::drawWin(MessagePanel& panel, const QString& playerName, int moves, float seconds) const
