@@ -259,7 +259,8 @@ QString tryFolder(const QString& dir, const QString& headline)
     QString path;
     int fd = -1;
     for (int tries = 0; tries < 8 && fd < 0; ++tries) {
-        path = dataPath(dir, QStringLiteral(".tolvakokeilu-kokeilu-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        const quint32 tag = QRandomGenerator::global()->generate();
+        path = dataPath(dir, QStringLiteral(".tolvakokeilu-kokeilu-%1").arg(tag, 8, 16, QLatin1Char('0')));
         fd = ::open(native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd < 0 && errno != EEXIST)
             break;

@@ -130,26 +130,30 @@ struct stat statOf(const QString& path)
 // What one player of a class writes into the class's folder: `count`
 // results, saves of one game each (a twelfth and later push the oldest
 // out, replacing Vipa1.dat; every third is helped, so Avut.json is
-// replaced too) and puzzle wins.  Run in a forked child: every failure is
-// printed, and the child's status says whether there was one.
+// replaced too) and puzzle wins.  Run in a forked child: a failure is
+// printed, and the child's status says whether there was one (a lock the
+// other player holds is waited out, as in the copies' test).
 int classWrites(const QString& dir, const QString& player, int from, int count)
 {
-    int failures = 0;
-    auto check = [&](const QString& error) {
-        if (!error.isEmpty()) {
-            qCritical("%s: %s", qPrintable(player), qPrintable(error));
-            ++failures;
-        }
-    };
+    int retries = 0;
     for (int i = from; i < from + count; ++i) {
-        check(appendResult(dir, makeResult(player, resultMoves(i), kResultTime, toOleDate(when(i)))));
-        Module module;
-        module.password = "kissa";
-        module.saveTime = float(i);
-        check(Tall(dir, player, module, 0, kSevenPositions, when(i), helpedSaveAt(i)).error);
-        check(recordPuzzleWin(dir, player, {LayoutKey(1 + i % kPuzzleLayouts), 10 + i, 20.0f + i, when(i)}));
+        const bool ok =
+            tryWrite([&] {
+                return appendResult(dir, makeResult(player, resultMoves(i), kResultTime, toOleDate(when(i))));
+            }, retries)
+            && tryWrite([&] {
+                   Module module;
+                   module.password = "kissa";
+                   module.saveTime = float(i);
+                   return Tall(dir, player, module, 0, kSevenPositions, when(i), helpedSaveAt(i)).error;
+               }, retries)
+            && tryWrite([&] {
+                   return recordPuzzleWin(dir, player, {LayoutKey(1 + i % kPuzzleLayouts), 10 + i, 20.0f + i, when(i)});
+               }, retries);
+        if (!ok)
+            return 1;
     }
-    return failures == 0 ? 0 : 1;
+    return 0;
 }
 
 }  // namespace
@@ -409,7 +413,8 @@ private slots:
     void winWaitsForItsFile_data()
     {
         QTest::addColumn<bool>("puzzle");
-        QTest::addColumn<int>("heldMs");   // then let go; -1: held over the closing
+        // Then let go; 0: until the first is given up; -1: over the closing.
+        QTest::addColumn<int>("heldMs");
         QTest::addColumn<int>("retryEveryMs");
         QTest::addColumn<int>("giveUpAfterMs");
         QTest::addColumn<QString>("told");
@@ -417,15 +422,16 @@ private slots:
         const QString time = displayLocale().toString(when(0).time(), QLocale::ShortFormat);
         QTest::newRow("result, lock let go after 5 s")
             << false << 5000 << 5000 << 120000
-            << "Voitto tallennettiin myöhässä tiedostoon Tulos.dat (Anna: siirtoja 57, aika 83.4 s, klo " + time + ")."
+            << "Voitto tallennettiin myöhässä tiedostoon Tulos.dat (Anna: siirtoja 57, aika 83.4 s, klo " + time
+                   + ")."
             << 2;
         QTest::newRow("puzzle win, lock let go after 5 s")
             << true << 5000 << 1000 << 120000
-            << "Voitto tallennettiin myöhässä tiedostoon Tehtavat.json (Anna: tehtävä, siirtoja 57, aika 83.4 s, klo "
-                   + time + ")."
+            << "Voitto tallennettiin myöhässä tiedostoon Tehtavat.json (Anna: tehtävä, siirtoja 57, aika 83.4 s, "
+               "klo " + time + ")."
             << 2;
         QTest::newRow("given up, the next written")
-            << false << 6000 << 300 << 2500
+            << false << 0 << 300 << 2500
             << "Voittoa ei saatu tallennettua tiedostoon Tulos.dat, eikä sitä enää yritetä (Anna: siirtoja 57, "
                "aika 83.4 s, klo " + time + ").\nToinen pelin kopio käyttää tiedostoa Tulos.dat juuri nyt. Yritä "
                "hetken päästä uudelleen."
@@ -479,9 +485,12 @@ private slots:
             QCOMPARE(written(), kept);
             return;
         }
-        std::this_thread::sleep_until(taken + milliseconds(heldMs));
-        other.reset();
         QString news;
+        if (heldMs > 0)
+            std::this_thread::sleep_until(taken + milliseconds(heldMs));
+        else   // the next is tried as soon as the first is given up
+            QTRY_VERIFY_WITH_TIMEOUT(!(news += writer.takeNews()).isEmpty(), 15000);
+        other.reset();
         QTRY_VERIFY_WITH_TIMEOUT(!(news += writer.takeNews()).isEmpty(), 15000);
         writer.finish();
         QCOMPARE(news, told);   // once, and only for the win that waited

@@ -300,7 +300,8 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         if (readOnly)
-            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+            QVERIFY(QFile::setPermissions(path,
+                                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
         auto problem = [&] {
             return given ? givenDataFolder(path).problem : findDataFolder(path, root.filePath("koti")).problem;
         };
@@ -318,7 +319,8 @@ private slots:
         }
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY2(got.startsWith(QStringLiteral("Pelin tiedostoille ei saatu kansiota %1.").arg(path)), qPrintable(got));
-        QVERIFY2(got.endsWith(QStringLiteral("Voit pelata, mutta pelejä ja tuloksia ei voi tallentaa.")), qPrintable(got));
+        QVERIFY2(got.endsWith(QStringLiteral("Voit pelata, mutta pelejä ja tuloksia ei voi tallentaa.")),
+                 qPrintable(got));
         if (readOnly)
             QVERIFY2(got.contains(QStringLiteral("Kansioon ei voi kirjoittaa.")), qPrintable(got));
     }
