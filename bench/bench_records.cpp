@@ -28,7 +28,7 @@
 #include "records/namescan.h"
 #include "records/oledate.h"
 #include "records/puzzleresultsfile.h"
-#include "records/puzzlewinwriter.h"
+#include "records/winwriter.h"
 #include "records/resultlists.h"
 #include "records/resultsfile.h"
 #include "records/savedgame.h"
@@ -207,7 +207,7 @@ int main(int argc, char** argv)
         sink += recordPuzzleWin(dir.path(), puzzler, {0x2f, 20, 30.0f, QDateTime::currentDateTime()}).size();
     });
     {
-        PuzzleWinWriter writer;
+        WinWriter writer;
         std::vector<double> waits;
         for (int r = 0; r <= kRuns; ++r) {
             writer.finish();

@@ -246,6 +246,62 @@
         <source>Vihjeiden merkintöjä ei voitu kirjoittaa tiedostoon Avut.json.</source>
         <translation>The marks of hints could not be written to the file Avut.json.</translation>
     </message>
+    <message>
+        <source>%1 on linkki toiseen paikkaan. Peli ei lue eikä kirjoita linkin kautta, joten se jätettiin ennalleen.</source>
+        <translation>%1 is a link to another place. The game neither reads nor writes through a link, so it was left as it is.</translation>
+    </message>
+    <message>
+        <source>%1 ei ole tavallinen tiedosto, joten peli jätti sen ennalleen.</source>
+        <translation>%1 is not an ordinary file, so the game left it as it is.</translation>
+    </message>
+    <message>
+        <source>Kansiosta ei voi poistaa tiedostoja.</source>
+        <translation>Files cannot be removed from the folder.</translation>
+    </message>
+    <message>
+        <source>Lukkotiedosto %1 on jäänyt pelistä, joka ei ole enää käynnissä, mutta sitä ei voi poistaa, koska vain sen omistaja %2 voi kirjoittaa siihen. Käyttäjä %2 voi poistaa sen.</source>
+        <translation>The lock file %1 was left by a game that is no longer running, but it cannot be removed, because only its owner %2 can write to it. The user %2 can remove it.</translation>
+    </message>
+    <message>
+        <source>Tallennukseen mahtuu %1 siirtoa, joten pelistä tallennettiin vain sen %1 ensimmäistä siirtoa.</source>
+        <translation>A save holds %1 moves, so only the first %1 moves of the game were saved.</translation>
+    </message>
+    <message>
+        <source>Tallennettujen pelien luettelo on muuttunut, koska toinen pelin kopio on tallentanut sillä välin. Valitse peli uudelleen.</source>
+        <translation>The list of saved games has changed, because another copy of the game has saved meanwhile. Choose the game again.</translation>
+    </message>
+    <message>
+        <source>Kansio %1 on ryhmän %2 yhteinen, mutta näihin sen tiedostoihin voi kirjoittaa vain niiden omistaja: %3. Muiden pelaajien tulokset ja tallennukset eivät silloin onnistu.</source>
+        <translation>The folder %1 is shared by the group %2, but only their owner can write to these files in it: %3. The other players' results and saves then fail.</translation>
+    </message>
+    <message>
+        <source>Tiedostojen omistaja voi korjata ne komennolla:</source>
+        <translation>The owner of the files can mend them with the command:</translation>
+    </message>
+    <message>
+        <source>nimetön pelaaja</source>
+        <translation>a player without a name</translation>
+    </message>
+    <message>
+        <source>%1: tehtävä, siirtoja %2, aika %3 s, klo %4</source>
+        <translation>%1: puzzle, moves %2, time %3 s, at %4</translation>
+    </message>
+    <message>
+        <source>%1: siirtoja %2, aika %3 s, klo %4</source>
+        <translation>%1: moves %2, time %3 s, at %4</translation>
+    </message>
+    <message>
+        <source>Voitto tallennettiin myöhässä tiedostoon %1 (%2).</source>
+        <translation>A win was saved late in the file %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Voittoa ei saatu tallennettua tiedostoon %1, eikä sitä enää yritetä (%2).</source>
+        <translation>A win could not be saved in the file %1, and it is no longer tried (%2).</translation>
+    </message>
+    <message>
+        <source>Voittoa ei saatu tallennettua tiedostoon %1, ja se jää tallentamatta (%2).</source>
+        <translation>A win could not be saved in the file %1, and it is lost (%2).</translation>
+    </message>
 </context>
 <context>
     <name>shell::AccessibleNames</name>

@@ -11,6 +11,13 @@
 // kStaleLockMs (a copy on another machine can be told only by the age of its
 // lock, and no write takes that long).  A lock that cannot be had within
 // kLockWaitMs is told to the player; nothing is written then.
+//
+// In a folder its group may write to, the lock is made the group's with
+// group write (sharedfolder.h), so that any player of the group can take
+// over one left behind.  A lock left behind that cannot be taken over (an
+// older copy made it for its own player only) is told as exactly that, with
+// its owner, not as another copy at work.  A link or anything else than a
+// regular file in the lock's place is refused and left as it is.
 
 #include <QLockFile>
 #include <QString>
@@ -35,10 +42,14 @@ public:
     bool held() const { return error_.isEmpty(); }
     // Why the lock could not be had, for the player; empty while it is held.
     const QString& error() const { return error_; }
+    // Not had because something else than a lock file stands in its place,
+    // which waiting does not mend.
+    bool refused() const { return refused_; }
 
 private:
     QLockFile lock_;
     QString error_;
+    bool refused_ = false;
 };
 
 }  // namespace records

@@ -43,9 +43,10 @@ bool isMark(const QJsonValue& v, HelpMark& mark)
     const QString name = o.value(u"name").toString();
     const double saved = o.value(u"saved").toDouble();
     // A name as a record keeps it: at most 16 characters the file can hold,
-    // no blank at either end.
-    if (name.size() > SavedGame::kNameSize || fromCp1252(toCp1252(name)) != name || name.trimmed() != name
-        || !std::isfinite(saved))
+    // no blank (the record's filling) at either end.  Every other character
+    // the login takes may stand there, a tab or a no-break space too.
+    if (name.size() > SavedGame::kNameSize || fromCp1252(toCp1252(name)) != name || name.startsWith(u' ')
+        || name.endsWith(u' ') || !std::isfinite(saved))
         return false;
     mark = {name, saved};
     return true;
@@ -94,11 +95,13 @@ HelpMarks parseHelpMarks(QByteArrayView json)
 HelpMarks readHelpMarks(const QString& dataDir)
 {
     HelpMarks out;
-    QFile f(dataPath(dataDir, kHelpMarksFile));
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (!notFound(f)) {
+    QFile f;
+    if (const DataFileOpen open = openDataFile(f, dataPath(dataDir, kHelpMarksFile), QIODevice::ReadOnly,
+                                               Create::No, marksReadHeadline());
+        !open.ok()) {
+        if (!open.missing) {
             out.fileExists = true;
-            out.problem = fileFailure(marksReadHeadline(), f) + u'\n' + keptAsItIs();
+            out.problem = open.error + u'\n' + keptAsItIs();
         }
         return out;
     }

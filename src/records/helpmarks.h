@@ -9,8 +9,9 @@
 // A mark names one saved game by the player's name as the record keeps it
 // (blanks removed at both ends) and the record's own date and time of saving
 // (its OLE date, exactly).  The marks are written by Tall, under the lock of
-// Vipa1.dat, and through QSaveFile; a mark whose game is no longer in
-// Vipa1.dat (a further save pushed it out) goes with the next save.  A
+// Vipa1.dat, each time as a whole new file (replaceFile); a mark whose game
+// is no longer in Vipa1.dat goes once the file without it is written, or
+// with the next save.  A
 // missing file holds no marks.  A file that cannot be read, or holds anything
 // but what the game writes, is kept as it is and read as no marks; the
 // player is told (once: the caller keeps track).

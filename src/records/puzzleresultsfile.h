@@ -44,7 +44,11 @@ PuzzleBestsRead readPuzzleBests(const QString& dataDir, QStringView playerName);
 
 // Records a won puzzle for the player.  Returns the message of a failure
 // (a damaged or unreadable file, a folder that cannot be written, a full
-// disk), or an empty text.
-QString recordPuzzleWin(const QString& dataDir, QStringView playerName, const PuzzleWin& win);
+// disk), or an empty text.  `refused`, when given, is set when the win is
+// refused as things stand, so that waiting mends nothing: the file is not
+// the game's (damaged, or a link or anything but a regular file), or the
+// win is impossible.
+QString recordPuzzleWin(const QString& dataDir, QStringView playerName, const PuzzleWin& win,
+                        bool* refused = nullptr);
 
 }  // namespace records

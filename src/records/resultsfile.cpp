@@ -38,17 +38,25 @@ ResultsRead readResults(const QString& dataDir)
     return out;
 }
 
-QString appendResult(const QString& dataDir, const ResultRecord& record)
+QString appendResult(const QString& dataDir, const ResultRecord& record, bool* refused)
 {
     const QString headline = Words::tr("Tulosta ei voitu tallentaa tiedostoon Tulos.dat.");
     // An append reads where the file ends and writes there: a pruning or
     // another append meanwhile would lose one of the two.
     const DataFileLock lock(dataPath(dataDir, kResultsFile), headline);
-    if (!lock.held())
+    if (!lock.held()) {
+        if (refused)
+            *refused = lock.refused();
         return lock.error();
-    QFile f(dataPath(dataDir, kResultsFile));
-    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return fileFailure(headline, f);
+    }
+    QFile f;
+    const DataFileOpen open = openDataFile(f, dataPath(dataDir, kResultsFile),
+                                           QIODevice::ReadWrite | QIODevice::Unbuffered, Create::IfMissing, headline);
+    if (!open.ok()) {
+        if (refused)
+            *refused = open.refused;
+        return open.error;
+    }
     return appendRecord(f, ResultRecord::kSize, record.toBytes(), headline);
 }
 

@@ -22,8 +22,10 @@ struct ResultsRead {
 ResultsRead readResults(const QString& dataDir);
 
 // Appends the record after the last whole record.  Returns the message of a
-// failure (the file then keeps its length), or an empty text.
-QString appendResult(const QString& dataDir, const ResultRecord& record);
+// failure (the file then keeps its length), or an empty text.  `refused`,
+// when given, is set when the file or its lock was refused as it stands (a
+// link or anything but a regular file in its place): waiting mends nothing.
+QString appendResult(const QString& dataDir, const ResultRecord& record, bool* refused = nullptr);
 
 // The headline of a failed pruning.
 QString pruneHeadline();

@@ -136,9 +136,11 @@ TallResult Tall(const QString& dataDir, QStringView playerName, Module& module, 
         result.error = lock.error();
         return result;
     }
-    QFile f(path);
-    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        result.error = fileFailure(tallHeadline(), f);
+    QFile f;
+    if (const DataFileOpen open = openDataFile(f, path, QIODevice::ReadWrite | QIODevice::Unbuffered,
+                                               Create::IfMissing, tallHeadline());
+        !open.ok()) {
+        result.error = open.error;
         return result;
     }
     const qint64 length = f.size();
@@ -164,12 +166,17 @@ TallResult Tall(const QString& dataDir, QStringView playerName, Module& module, 
     // Fill the record buffer.
     SavedGame& game = result.record;
     game = savedGameRecord(playerName, module, baseTime, entries, now);
+    if (qsizetype(entries.size()) > SavedGame::kMaxMoves + 1)
+        result.cut = Words::tr("Tallennukseen mahtuu %1 siirtoa, joten pelistä tallennettiin vain sen %1 "
+                               "ensimmäistä siirtoa.")
+                         .arg(SavedGame::kMaxMoves);
 
-    // The marks first: a save that fails after them leaves at most a mark of
-    // no game, which the next save tidies away.
+    // The marks first, the new game's among them: a save that fails after
+    // them leaves at most a mark of no game, which the next save tidies
+    // away.  The mark of the game a twelfth save pushes out stays until the
+    // file without that game is written: if the writing fails, the game
+    // stays, and so does its mark.
     const bool rotates = qsizetype(playerSlots.size()) >= SavedGame::kMaxGames;
-    if (rotates)
-        marks.erase(marks.begin() + playerSlots.front());
     marks.push_back(helpMarkOf(game));
     result.error = updateHelpMarks(dataDir, std::set<HelpMark>(marks.begin(), marks.end()), game, helped,
                                    result.notice);
@@ -185,7 +192,14 @@ TallResult Tall(const QString& dataDir, QStringView playerName, Module& module, 
         }
         f.close();
         result.error = rotateAndWrite(path, content, playerSlots, game);
-        result.recordNumber = result.error.isEmpty() ? playerSlots.back() + 1 : 0;
+        if (!result.error.isEmpty())
+            return result;
+        result.recordNumber = playerSlots.back() + 1;
+        // Written: the pushed-out game's mark goes now.  Should that fail,
+        // it is a mark of no game, which the next save tidies away.
+        marks.erase(marks.begin() + playerSlots.front());
+        QString told;
+        updateHelpMarks(dataDir, std::set<HelpMark>(marks.begin(), marks.end()), game, helped, told);
         return result;
     }
 
@@ -218,8 +232,10 @@ SavedGameList listSavedGames(const QString& dataDir, QStringView playerName, con
     const QByteArray wanted = toCp1252(playerName);
     const RecordView view(f, SavedGame::kSize);
     for (qint64 i = 0; i < view.count(); ++i) {
-        if (trimmedNameAt(view.record(i)) == wanted)
-            list.entries.push_back({i + 1, savedGameEntryText(SavedGame::fromBytes(view.record(i)), locale)});
+        if (trimmedNameAt(view.record(i)) == wanted) {
+            const SavedGame game = SavedGame::fromBytes(view.record(i));
+            list.entries.push_back({i + 1, savedGameEntryText(game, locale), game.date});
+        }
     }
     if (!view.ok())
         list.message = fileFailure(savedReadHeadline(), f);
@@ -231,9 +247,11 @@ SavedGameList listSavedGames(const QString& dataDir, QStringView playerName, con
 SavedGameRead readSavedGame(const QString& dataDir, qsizetype recordNumber)
 {
     SavedGameRead read;
-    QFile f(dataPath(dataDir, kSavedGamesFile));
-    if (!f.open(QIODevice::ReadOnly)) {
-        read.error = fileFailure(savedReadHeadline(), f);
+    QFile f;
+    if (const DataFileOpen open = openDataFile(f, dataPath(dataDir, kSavedGamesFile), QIODevice::ReadOnly,
+                                               Create::No, savedReadHeadline());
+        !open.ok()) {
+        read.error = open.error;
         return read;
     }
     if (recordNumber < 1 || recordNumber > f.size() / SavedGame::kSize) {
@@ -248,6 +266,24 @@ SavedGameRead readSavedGame(const QString& dataDir, qsizetype recordNumber)
         return read;
     }
     read.record = SavedGame::fromBytes(bytes.constData());
+    return read;
+}
+
+SavedGameRead readListedGame(const QString& dataDir, const SavedGameEntry& entry, QStringView playerName)
+{
+    SavedGameRead read = readSavedGame(dataDir, entry.recordNumber);
+    if (!read.error.isEmpty())
+        return read;
+    // The date compared as the bytes it was listed from: a damaged date
+    // that is no number is still the same date.
+    const bool same = trimmedNameAt(read.record.name.data()) == toCp1252(playerName)
+                   && std::memcmp(&read.record.date, &entry.date, sizeof entry.date) == 0;
+    if (!same) {
+        read = {};
+        read.listChanged = true;
+        read.error = Words::tr("Tallennettujen pelien luettelo on muuttunut, koska toinen pelin kopio on "
+                               "tallentanut sillä välin. Valitse peli uudelleen.");
+    }
     return read;
 }
 

@@ -37,6 +37,8 @@ struct SavedGame {
     static constexpr int kPasswordSize = 6;
     static constexpr int kMovesSize = 1200;
     static constexpr int kMaxGames = 11;   // per player
+    // The moves the field holds: entries 0..199, 6 bytes each.
+    static constexpr int kMaxMoves = kMovesSize / 6 - 1;
     // Where each field starts in the record.
     static constexpr int kDateAt = 16;
     static constexpr int kTimeAt = 24;
@@ -72,6 +74,9 @@ struct TallResult {
     // A marks file (Avut.json) read as no marks, for the player; the game
     // was saved all the same.
     QString notice;
+    // The game had more moves than a save holds, and only the first
+    // kMaxMoves were saved: the player's message; empty otherwise.
+    QString cut;
 };
 
 // The record buffer of a save, as Tall fills it (name, date, time lifted to
@@ -92,6 +97,7 @@ TallResult Tall(const QString& dataDir, QStringView playerName, Module& module, 
 struct SavedGameEntry {
     qsizetype recordNumber = 0;   // 1-based
     QString text;   // general date, "  ", " m", "  ", " savedTime", " s"
+    double date = 0;   // the record's date of saving, which tells the game
 };
 
 struct SavedGameList {
@@ -111,10 +117,19 @@ QString savedGameEntryText(const SavedGame& game, const QLocale& locale = displa
 struct SavedGameRead {
     SavedGame record;
     QString error;
+    // The list no longer shows the file: another copy saved meanwhile.
+    bool listChanged = false;
 };
 
 // Record n (1-based) of the file.
 SavedGameRead readSavedGame(const QString& dataDir, qsizetype recordNumber);
+
+// The game an entry of the list names, when its record is still that game:
+// the player's, saved at the entry's date.  Another copy may have saved
+// since the list was filled, and a twelfth save moves the player's games
+// one slot along; then nothing is read, `listChanged` is set and the
+// player is told.
+SavedGameRead readListedGame(const QString& dataDir, const SavedGameEntry& entry, QStringView playerName);
 
 // The data part of continuing a saved game.
 struct Continuation {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "shell/puzzles/puzzlecodebox.h"
 #include "version.h"
 
 namespace shell {
@@ -130,6 +131,15 @@ CommandLine parseCommandLine(const QStringList& arguments, const QString& dataFo
     }
     if (parser.isSet(QStringLiteral("data-folder")) && line.dataFolder.isEmpty())
         return mistake(QStringLiteral("--data-folder needs a folder."));
+    if (parser.isSet(QStringLiteral("puzzle"))) {
+        if (line.puzzle.isEmpty())
+            return mistake(QStringLiteral("--puzzle needs a code."));
+        // Read as the code box reads it, and refused with its words: a text
+        // that is no code, a layout won already or one that cannot be won.
+        board::Layout layout;
+        if (const QString problem = PuzzleCodeBox::readCode(line.puzzle, layout); !problem.isEmpty())
+            return mistake(QStringLiteral("--puzzle %1: %2").arg(line.puzzle, problem));
+    }
     if (line.dataFolder.isEmpty())
         line.dataFolder = dataFolderVariable;
     // Only ever a path for file operations: made absolute and tidied, never

@@ -6,7 +6,10 @@
 // short message and a non-zero exit.
 //
 // The help and the messages are in English only: they are printed before
-// the game has chosen its language.
+// the game has chosen its language.  A puzzle's code is the exception: it
+// is refused in the words of the code box ("Pelaa koodista"), which are
+// the game's, in the language installed when the line is read (main reads
+// a refused line again with the desktop's language in place).
 
 #include <QString>
 #include <QStringList>

@@ -24,8 +24,17 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QFile::decodeName(argv[i]));
-    const shell::CommandLine line =
-        shell::parseCommandLine(arguments, QFile::decodeName(qgetenv(shell::kDataFolderVariable)));
+    const QString dataFolderVariable = QFile::decodeName(qgetenv(shell::kDataFolderVariable));
+    shell::CommandLine line = shell::parseCommandLine(arguments, dataFolderVariable);
+    if (line.exit && line.exitCode != 0 && shell::languageFor(QLocale::system()) == shell::Language::English) {
+        // A refused puzzle code is told in the code box's words, which are
+        // the game's: on an English desktop the line is read again with the
+        // game's English in place (Finnish is the words' own language).  A
+        // QCoreApplication needs no display, and the program ends after it.
+        QCoreApplication texts(argc, argv);
+        shell::installLanguage(texts, shell::Language::English);
+        line = shell::parseCommandLine(arguments, dataFolderVariable);
+    }
     if (line.exit) {
         std::fputs(line.output.toLocal8Bit().constData(), line.exitCode == 0 ? stdout : stderr);
         return line.exitCode;

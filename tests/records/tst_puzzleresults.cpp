@@ -12,7 +12,7 @@
 #include "records/fixtures.h"
 #include "records/puzzleresults.h"
 #include "records/puzzleresultsfile.h"
-#include "records/puzzlewinwriter.h"
+#include "records/winwriter.h"
 
 using namespace records;
 
@@ -484,7 +484,7 @@ private slots:
     {
         QTemporaryDir dir;
         {
-            PuzzleWinWriter writer;
+            WinWriter writer;
             for (int k = 0; k < 30; ++k)
                 writer.record(dir.path(), k % 2 ? "Anna" : "Ville", win(7, 40 - k, 100.0f - k, kWhen.addSecs(k)));
         }
@@ -498,7 +498,7 @@ private slots:
         QCOMPARE(read.results.bestsOf(u"Ville").at(7).wins, 15);
 
         // Failures are kept for the window, once each; the file is kept.
-        PuzzleWinWriter writer;
+        WinWriter writer;
         const QByteArray damaged = "[1,2,3]";
         fixtures::writeFile(resultsPath(dir.path()), damaged);
         writer.record(dir.path(), "Anna", win(7, 5, 10.0f));

@@ -136,7 +136,11 @@ private slots:
     {
         QTemporaryDir dir;
         Player anna("Anna", "kissa");
+        QCOMPARE(anna.save(dir.path(), 199, 1000.0f).cut, QString());
         const TallResult t = anna.save(dir.path(), 250, 1000.0f);
+        QCOMPARE(t.error, QString());
+        QCOMPARE(t.cut, QString("Tallennukseen mahtuu 199 siirtoa, joten pelistä tallennettiin vain sen 199 "
+                                "ensimmäistä siirtoa."));
         QCOMPARE(t.record.storedMoveCount(), 199);
         QCOMPARE(QByteArrayView(t.record.movesField.data(), 1200), QByteArrayView(anna.module.scrambleBuf).first(1200));
         Module m;
@@ -195,6 +199,36 @@ private slots:
         QCOMPARE(list.entries.size(), std::size_t(11));
         QCOMPARE(list.entries.front().text, generalDate(toOleDate(savedAt(1)), fixtures::finnish())
                                                  + "   7   101 s");
+        QCOMPARE(readListedGame(dir.path(), list.entries.front(), u"Anna").record.savedTime, 101.0f);
+    }
+
+    // An entry of the list opens the game it names, or none: another copy
+    // may have saved since the list was filled, and a twelfth save moves
+    // the player's games one slot along.
+    void listedGameIsStillTheGame()
+    {
+        QTemporaryDir dir;
+        Player anna("Anna", "kissa");
+        for (int k = 0; k < SavedGame::kMaxGames; ++k)
+            QCOMPARE(anna.save(dir.path(), 6 + k, 100.0f + k, 0, k).error, QString());
+        const SavedGameList before = listSavedGames(dir.path(), u"Anna");
+        for (const SavedGameEntry& entry : before.entries) {
+            const SavedGameRead read = readListedGame(dir.path(), entry, u"Anna");
+            QCOMPARE(read.error, QString());
+            QCOMPARE(read.record.date, entry.date);
+        }
+        // Another player of the same slot is no more the game listed.
+        QVERIFY(readListedGame(dir.path(), before.entries.front(), u"anna").listChanged);
+
+        QCOMPARE(anna.save(dir.path(), 20, 200.0f, 0, 20).error, QString());   // in another copy
+        for (const SavedGameEntry& entry : before.entries) {
+            const SavedGameRead read = readListedGame(dir.path(), entry, u"Anna");
+            QVERIFY(read.listChanged);
+            QCOMPARE(read.error, QString("Tallennettujen pelien luettelo on muuttunut, koska toinen pelin kopio "
+                                         "on tallentanut sillä välin. Valitse peli uudelleen."));
+        }
+        const SavedGameList after = listSavedGames(dir.path(), u"Anna");
+        QCOMPARE(readListedGame(dir.path(), after.entries.back(), u"Anna").record.savedTime, 200.0f);
     }
 
     void wrongPasswordsAreRefused_data()
@@ -501,6 +535,43 @@ private slots:
         QVERIFY(helped(3));   // Ville's game stays in its slot
     }
 
+    // The marks' reader takes every name the writer writes, that is every
+    // name the login takes: up to 16 characters, tabs and no-break spaces
+    // at either end too.  Another player's odd name spoils no one's marks.
+    void marksOfEveryName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "Anna";
+        QTest::newRow("no-break space first") << "\u00A0Anna";
+        QTest::newRow("no-break space last") << "Anna\u00A0";
+        QTest::newRow("tab first") << "\tAnna";
+        QTest::newRow("tab last") << "Anna\t";
+        QTest::newRow("blanks inside") << "Anna  Liisa";
+        QTest::newRow("16 characters") << "Annastiina-Maria";
+        QTest::newRow("16, a no-break space last") << "Annastiina Mari\u00A0";
+        QTest::newRow("16, tabs at both ends") << "\tAnnastiina Mar\t";
+    }
+    void marksOfEveryName()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        Player odd(name, "kissa");
+        Player ville("Ville", "koira");
+        const TallResult first = odd.save(dir.path(), 6, 10.0f, 0, 0, true);
+        QCOMPARE(first.error, QString());
+        QCOMPARE(first.notice, QString());
+        const TallResult second = ville.save(dir.path(), 7, 11.0f, 0, 1, true);
+        QCOMPARE(second.notice, QString());
+        const HelpMarks read = readHelpMarks(dir.path());
+        QCOMPARE(read.problem, QString());
+        QCOMPARE(read.marks, (std::set<HelpMark>{helpMarkOf(first.record), helpMarkOf(second.record)}));
+        for (const SavedGame& g : {first.record, second.record}) {
+            const HelpedSave h = helpedSave(dir.path(), g);
+            QCOMPARE(h.notice, QString());
+            QVERIFY(h.helped);
+        }
+    }
+
     void damagedMarksFile_data()
     {
         QTest::addColumn<QByteArray>("content");   // empty: a folder in its place
@@ -570,15 +641,25 @@ private slots:
         }
         QCOMPARE(fixtures::readFile(fixtures::path(dir.path(), "Vipa1.dat")), before);
 
-        // ... and when the eleventh is followed by a twelfth: nothing moves.
-        for (int k = 0; k < 10; ++k)
-            anna.save(dir.path(), 6, 10.0f + k);
+        // ... and when the eleventh is followed by a twelfth: nothing moves,
+        // and the oldest game, played with help, keeps its mark.
+        Player bea("Bea", "kissa");
+        QCOMPARE(bea.save(dir.path(), 6, 10.0f, 0, 0, true).error, QString());
+        for (int k = 1; k < SavedGame::kMaxGames; ++k)
+            bea.save(dir.path(), 6, 10.0f + k, 0, k);
+        const SavedGame oldest = readSavedGame(dir.path(), 2).record;
+        QVERIFY(helpedSave(dir.path(), oldest).helped);
         const QByteArray eleven = fixtures::readFile(fixtures::path(dir.path(), "Vipa1.dat"));
         {
             fixtures::DiskFullAt full(5000);
-            QVERIFY(anna.save(dir.path(), 9, 99.0f).error.contains("Levy voi olla täynnä"));
+            QVERIFY(bea.save(dir.path(), 9, 99.0f, 0, 20).error.contains("Levy voi olla täynnä"));
         }
         QCOMPARE(fixtures::readFile(fixtures::path(dir.path(), "Vipa1.dat")), eleven);
+        QVERIFY(helpedSave(dir.path(), oldest).helped);
+        // Written, the twelfth takes the pushed-out game's mark with it.
+        QCOMPARE(bea.save(dir.path(), 9, 99.0f, 0, 21).error, QString());
+        QVERIFY(!helpedSave(dir.path(), oldest).helped);
+        QVERIFY(readHelpMarks(dir.path()).marks.empty());
     }
 };
 

@@ -4,14 +4,41 @@
 // line names: made when missing, told when unusable, never a place to open
 // a help file from.
 #include <QProcess>
+#include <QTranslator>
 #include <QtTest>
 
+#include <sys/stat.h>
+
+#include "board/boardfixture.h"
+#include "board/puzzlecode.h"
+#include "records/otherusers.h"
 #include "shell/commandline.h"
 #include "shell/platform/datafolder.h"
+#include "shell/puzzles/puzzlecodebox.h"
 
 using namespace shell;
 
 namespace {
+
+QString codeOf(const fixture::Rows& rows)
+{
+    board::Board b;
+    fixture::place(b, rows);
+    return QString::fromStdString(board::puzzleCode(board::layoutOf(b)));
+}
+
+// A puzzle that can be played, one won already (the big block at the
+// gate), and one that cannot be won.
+QString playableCode() { return codeOf(fixture::kStart); }
+QString wonCode() { return codeOf({"4567", "4567", "0883", "1992", ".99."}); }
+const QString kUnwinnableCode = QStringLiteral("007H-0");
+
+// What the code box says of a code.
+QString codeBoxSays(const QString& code)
+{
+    board::Layout unused;
+    return PuzzleCodeBox::readCode(code, unused);
+}
 
 QStringList line(const QString& arguments)
 {
@@ -51,6 +78,8 @@ private slots:
         QTest::newRow("Qt's options pass") << "-platform offscreen -style=fusion -reverse --data-folder /d" << ""
                                            << "/d";
         QTest::newRow("Qt's options with two dashes") << "--platform offscreen --qwindowtitle Peli" << "" << "";
+        QTest::newRow("a puzzle's code") << "--puzzle " + playableCode() << "" << "";
+        QTest::newRow("a code as typed") << "--puzzle=" + playableCode().toLower().remove(u'-') << "" << "";
     }
 
     void startsTheGame()
@@ -78,6 +107,7 @@ private slots:
         QTest::newRow("folder named -reverse") << "--data-folder -reverse -platform offscreen"
                                                << "-platform offscreen";
         QTest::newRow("one dash") << "-data-folder -platform -style fusion" << "-style fusion";
+        QTest::newRow("a puzzle's code") << "-reverse --puzzle " + playableCode() << "-reverse";
     }
 
     void qtGetsItsOwnOptionsOnly()
@@ -115,6 +145,16 @@ private slots:
                                       << QStringList{"--data-folder needs a folder.", tryHelp};
         QTest::newRow("an argument") << "Tulos.dat" << 2
                                      << QStringList{"Unexpected argument 'Tulos.dat'.", tryHelp};
+        // A puzzle's code is refused as the code box refuses it, in its words.
+        QTest::newRow("code missing") << "--puzzle" << 2 << QStringList{"Missing value after '--puzzle'.", tryHelp};
+        QTest::newRow("empty code") << "--puzzle=" << 2 << QStringList{"--puzzle needs a code.", tryHelp};
+        for (const QString& code : {QStringLiteral("08FA"), QStringLiteral("08FA-U"), QStringLiteral("-"),
+                                    playableCode().replace(playableCode().size() - 1, 1,
+                                                           playableCode().endsWith(u'0') ? u'1' : u'0'),
+                                    wonCode(), kUnwinnableCode})
+            QTest::newRow(qPrintable("code " + code))
+                << "--puzzle=" + code << 2
+                << QStringList{"tolvakokeilu: --puzzle " + code + ": " + codeBoxSays(code) + "\n", tryHelp};
     }
 
     void printsAndEnds()
@@ -122,6 +162,8 @@ private slots:
         QFETCH(QString, arguments);
         QFETCH(int, exitCode);
         QFETCH(QStringList, said);
+        if (arguments.startsWith("--puzzle=") && arguments.size() > 9)
+            QVERIFY(!codeBoxSays(arguments.mid(9)).isEmpty());
         const CommandLine got = parseCommandLine(line(arguments), QStringLiteral("/srv/luokka"));
         QVERIFY(got.exit);
         QCOMPARE(got.exitCode, exitCode);
@@ -141,23 +183,38 @@ private slots:
     void gameAnswersWithoutADisplay_data()
     {
         QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("locale");   // LC_ALL, when not the tests' own
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
-        QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: tolvakokeilu [options]" << "";
-        QTest::newRow("--version") << QStringList{"--version"} << 0 << "tolvakokeilu 1.0.0" << "";
-        QTest::newRow("mistake") << QStringList{"--bogus"} << 2 << "" << "Unknown option 'bogus'.";
+        QTest::newRow("--help") << QStringList{"--help"} << "" << 0 << "Usage: tolvakokeilu [options]" << "";
+        QTest::newRow("--version") << QStringList{"--version"} << "" << 0 << "tolvakokeilu 1.0.0" << "";
+        QTest::newRow("mistake") << QStringList{"--bogus"} << "" << 2 << "" << "Unknown option 'bogus'.";
+        // A code the box refuses is refused before any window, in the
+        // box's words and the desktop's language.
+        const QString won = wonCode();
+        QTest::newRow("won puzzle") << QStringList{"--puzzle", won} << "" << 2 << ""
+                                    << "tolvakokeilu: --puzzle " + won + ": " + codeBoxSays(won) + "\n";
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/i18n/tolvakokeilu_en.qm")));
+        const QString inEnglish = english.translate("shell::PuzzleCodeBox", codeBoxSays("08FA").toUtf8().constData());
+        QVERIFY(!inEnglish.isEmpty());
+        QTest::newRow("short code, English desktop") << QStringList{"--puzzle", "08FA"} << "en_GB.UTF-8" << 2 << ""
+                                                     << "tolvakokeilu: --puzzle 08FA: " + inEnglish + "\n";
     }
 
     void gameAnswersWithoutADisplay()
     {
         QFETCH(QStringList, arguments);
+        QFETCH(QString, locale);
         QFETCH(int, exitCode);
         QFETCH(QString, out);
         QFETCH(QString, err);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(QString::fromLatin1(name));
+        if (!locale.isEmpty())
+            env.insert("LC_ALL", locale);
         QTemporaryDir home;
         env.insert("HOME", home.path());
         env.insert("XDG_RUNTIME_DIR", home.path());
@@ -212,35 +269,60 @@ private slots:
     }
 
     // A folder that cannot be used is told as an unusable data folder is,
-    // and the game goes on without saving.
+    // and the game goes on without saving: one that cannot be made, and one
+    // that cannot be written to, wherever it is (one named for the game,
+    // even when it holds the files already, or the folder beside a build).
     void givenFolderThatCannotBeUsed_data()
     {
-        QTest::addColumn<QString>("blocker");  // a file in the way, relative to the folder
+        QTest::addColumn<QString>("blocker");  // a file in the way, relative to the root
         QTest::addColumn<QString>("folder");
-        QTest::newRow("a file where the folder should be") << "jaettu" << "jaettu";
-        QTest::newRow("a file above it") << "jaettu" << "jaettu/luokka";
-        QTest::newRow("read-only folder") << "" << "lukittu";
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("given");       // named for the game; else beside a build
+        QTest::newRow("a file where the folder should be") << "jaettu" << "jaettu" << false << true;
+        QTest::newRow("a file above it") << "jaettu" << "jaettu/luokka" << false << true;
+        QTest::newRow("read-only folder") << "" << "lukittu" << true << true;
+        QTest::newRow("read-only folder holding the files") << "lukittu/Tulos.dat" << "lukittu" << true << true;
+        QTest::newRow("read-only folder beside a build") << "build/tolvakokeilu" << "build" << true << false;
     }
 
     void givenFolderThatCannotBeUsed()
     {
         QFETCH(QString, blocker);
         QFETCH(QString, folder);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, given);
         QTemporaryDir root;
         const QString path = root.filePath(folder);
-        if (blocker.isEmpty()) {
+        if (readOnly)
             QVERIFY(QDir().mkpath(path));
-            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner));
-            if (QFileInfo(path).isWritable())
-                QSKIP("running as a user who may write anywhere");
-        } else {
+        if (!blocker.isEmpty()) {
             QFile file(root.filePath(blocker));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        const DataFolder got = givenDataFolder(path);
+        if (readOnly)
+            QVERIFY(QFile::setPermissions(path,
+                                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        auto problem = [&] {
+            return given ? givenDataFolder(path).problem : findDataFolder(path, root.filePath("koti")).problem;
+        };
+        QString got;
+        if (readOnly && QFileInfo(path).isWritable()) {
+            // Root writes anywhere: the folder is tried by a user who may not.
+            const std::optional<fixtures::OtherUsers> users = fixtures::otherUsers();
+            if (!users)
+                QSKIP("running as a user who may write anywhere");
+            QCOMPARE(::chmod(QFile::encodeName(root.path()).constData(), 0755), 0);
+            got = QString::fromUtf8(
+                fixtures::outputAs(users->first, users->group, [&] { return problem().toUtf8(); }));
+        } else {
+            got = problem();
+        }
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QVERIFY(got.problem.startsWith(QStringLiteral("Pelin tiedostoille ei saatu kansiota %1.").arg(path)));
-        QVERIFY(got.problem.endsWith(QStringLiteral("Voit pelata, mutta pelejä ja tuloksia ei voi tallentaa.")));
+        QVERIFY2(got.startsWith(QStringLiteral("Pelin tiedostoille ei saatu kansiota %1.").arg(path)), qPrintable(got));
+        QVERIFY2(got.endsWith(QStringLiteral("Voit pelata, mutta pelejä ja tuloksia ei voi tallentaa.")),
+                 qPrintable(got));
+        if (readOnly)
+            QVERIFY2(got.contains(QStringLiteral("Kansioon ei voi kirjoittaa.")), qPrintable(got));
     }
 
     // The player's own help file: where the data lives when that is the

@@ -223,6 +223,7 @@ private slots:
         QVERIFY(w().Tulos->isHidden());
         standOn(kOneMoveFromTheGoal, 56, 60.0f);
         drag(9, QPoint(0, 60));
+        w().wins().finish();   // written off the window's thread
         QCOMPARE(resultsSize(), 100);
         runExitGlide();
         QCOMPARE(sp_->dialogs.texts(), QStringList{kHelpedWin});

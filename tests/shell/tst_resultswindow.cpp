@@ -6,7 +6,9 @@
 #include <QFile>
 #include <cmath>
 
+#include "records/filelock.h"
 #include "records/fixtures.h"
+#include "records/oledate.h"
 #include "records/resultrecord.h"
 #include "records/resultsfile.h"
 #include "windowfixture.h"
@@ -56,6 +58,7 @@ private slots:
         drag(9, QPoint(0, 60));
 
         QCOMPARE(w().game.hist.moveCount, 57);
+        w().wins().finish();   // written off the window's thread
         QCOMPARE(resultsSize(), 100);
         const records::ResultsRead read = records::readResults(dataDir());
         const records::Verification v = records::verify(read.records.back());
@@ -117,6 +120,7 @@ private slots:
             panels[k] = w().Tulos->canvas();
         }
         QCOMPARE(panels[0], panels[1]);
+        w().wins().finish();
         const records::ResultsRead read = records::readResults(dataDir());
         QCOMPARE(read.records.size(), std::size_t(2));
         QCOMPARE(records::verify(read.records[0]).seconds, 6553.5f);
@@ -242,6 +246,53 @@ private slots:
         const QString told = sp_->dialogs.shown[0].text;
         QVERIFY(told.startsWith(QStringLiteral("Tulosta ei voitu tallentaa tiedostoon Tulos.dat.\n")));
         QVERIFY(told.size() > told.indexOf(u'\n') + 1);  // and why
+    }
+
+    // Another copy holds the results file: the win stands, and nothing is
+    // told when the result comes up.  Once the lock is let go the win is
+    // written and the player told so, once; a win still kept when the
+    // window closes has its last try, and the player is told it is lost.
+    void winWaitsForItsFile_data()
+    {
+        QTest::addColumn<bool>("letGo");
+        QTest::newRow("let go") << true;
+        QTest::newRow("held over the closing") << false;
+    }
+
+    void winWaitsForItsFile()
+    {
+        QFETCH(bool, letGo);
+        openBoard(Wait::Exposed);
+        w().wins().writer().setTiming({std::chrono::milliseconds(100), std::chrono::minutes(2)});
+        login(QStringLiteral("Anna"), QStringLiteral("abc"));
+        standOn(kOneMoveFromTheGoal, 56, 83.4f);
+        auto other = std::make_unique<QLockFile>(records::lockPathOf(resultsPath()));
+        QVERIFY(other->tryLock(0));
+        drag(9, QPoint(0, 60));
+        while (animator().Timer4->isActive())
+            animator().Timer4_Timer();
+        QCOMPARE(w().panelMode, 2);
+        w().wins().finish();   // tried once, and kept
+        QCOMPARE(resultsSize(), 0);
+        QVERIFY(sp_->dialogs.shown.isEmpty());
+
+        const QString win = QStringLiteral("tiedostoon Tulos.dat (Anna: siirtoja 57, aika 83.4 s, klo %1)")
+                                .arg(records::displayLocale().toString(clock().now().time(), QLocale::ShortFormat));
+        if (letGo) {
+            other.reset();
+            QTRY_COMPARE_WITH_TIMEOUT(sp_->dialogs.shown.size(), 1, 10000);
+            QCOMPARE(sp_->dialogs.texts().front(), "Voitto tallennettiin myöhässä " + win + ".");
+            QCOMPARE(resultsSize(), 50);
+            QVERIFY(w().Form_Unload());
+            QCOMPARE(sp_->dialogs.shown.size(), 1);
+            return;
+        }
+        QVERIFY(w().Form_Unload());
+        QCOMPARE(sp_->dialogs.shown.size(), 1);
+        QVERIFY2(sp_->dialogs.texts().front().startsWith("Voittoa ei saatu tallennettua " + win.section(u' ', 0, 1)
+                                                         + ", ja se jää tallentamatta ("),
+                 qPrintable(sp_->dialogs.texts().front()));
+        QCOMPARE(resultsSize(), 0);
     }
 
     // Four players: three rows on the rank bands, in order, the fourth

@@ -63,21 +63,35 @@ private slots:
         QCOMPARE(savedSize(), 0);
     }
 
-    // Ctrl+S with six moves: one record, the time cut down to tenths, the
-    // window then closes without a question until the next move.
+    // Ctrl+S: one record, the time cut down to tenths, the window then
+    // closes without a question until the next move.  A game longer than a
+    // save holds is saved in part, and the player is told so.
+    void saveFromTheMenu_data()
+    {
+        QTest::addColumn<int>("moves");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("six moves") << 6 << QStringList();
+        QTest::newRow("200 moves") << 200
+                                   << QStringList{"Tallennukseen mahtuu 199 siirtoa, joten pelistä tallennettiin "
+                                                  "vain sen 199 ensimmäistä siirtoa."};
+    }
+
     void saveFromTheMenu()
     {
+        QFETCH(int, moves);
+        QFETCH(QStringList, told);
         openBoard(Wait::Active);
         login(QStringLiteral("Anna"), QStringLiteral("abc"));
-        play(6);
+        play(moves);
         clock().advance(83.47f);
         QTest::keyClick(&w(), Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(sp_->dialogs.shown.isEmpty());
+        QCOMPARE(sp_->dialogs.texts(), told);
+        sp_->dialogs.shown.clear();
         QCOMPARE(w().game.savedFlag, 1);
         QCOMPARE(savedSize(), 1234);
         const records::SavedGameRead read = records::readSavedGame(dataDir(), 1);
         QCOMPARE(read.record.savedTime, 83.4f);
-        QCOMPARE(read.record.storedMoveCount(), 6);
+        QCOMPARE(read.record.storedMoveCount(), std::min(moves, 199));
         QCOMPARE(records::trimBlanks(read.record.nameBytes()), QByteArrayView("Anna"));
 
         QVERIFY(w().Form_Unload());
@@ -382,6 +396,35 @@ private slots:
         // The oldest game listed first, 20 moves.
         QCOMPARE(w().game.hist.moveCount, 20);
         QCOMPARE(w().game.board.top[2], 150);
+    }
+
+    // Another copy saved since the list was filled: the entry chosen is no
+    // longer the game it named.  That is told, nothing is continued, and
+    // the list shows the file as it is now, to choose from again.
+    void listChangedMeanwhile()
+    {
+        openBoard(Wait::Active);
+        writeSaved(QStringLiteral("Anna"), "abc", 8, 50.0f);
+        clock().advance(1.0f);
+        writeSaved(QStringLiteral("Anna"), "abc", 9, 60.0f);
+        login(QStringLiteral("Anna"), QStringLiteral("abc"));
+        w().mnuAvaa->trigger();
+        QCOMPARE(w().List1->count(), 2);
+        const QString first = w().List1->item(0)->text();
+        const QByteArray bytes = fixtures::readFile(dataFile("Vipa1.dat"));
+        fixtures::writeFile(dataFile("Vipa1.dat"), bytes.mid(1234) + bytes.left(1234));
+
+        clickEntry(0);
+        QCOMPARE(sp_->dialogs.texts(),
+                 QStringList{"Tallennettujen pelien luettelo on muuttunut, koska toinen pelin kopio on "
+                             "tallentanut sillä välin. Valitse peli uudelleen."});
+        QCOMPARE(w().game.hist.moveCount, 0);
+        QVERIFY(!w().List1->isHidden());
+        QCOMPARE(w().List1->count(), 2);
+        QCOMPARE(w().List1->item(1)->text(), first);
+        clickEntry(1);
+        QCOMPARE(sp_->dialogs.shown.size(), 1);
+        QCOMPARE(w().game.hist.moveCount, 8);
     }
 
     void avaaMessages_data()

@@ -227,6 +227,9 @@ void frmVipa1::buildRooms()
     r.hints = std::make_unique<HintController>(game, *r.moves, *r.gate, *r.note, boxes_, Pohja);
     r.puzzle = std::make_unique<PuzzleGame>();
     connect(r.puzzle.get(), &PuzzleGame::titleChanged, this, &QWidget::setWindowTitle);
+    r.wins = std::make_unique<WinRecorder>(*r.gate);
+    r.puzzle->setWinWriter(r.wins->writer());
+    connect(r.wins.get(), &WinRecorder::tell, this, [this](const QString& text) { platform.dialogs.ok(text); });
     r.keys = std::make_unique<KeyboardPlay>(game, *r.moves, *r.gate, *r.note, static_cast<KeyboardHost&>(*this), Pala,
                                             this, Tulos, cmdOK);
     r.names = std::make_unique<AccessibleNames>(game.board, AccessibleNames::Controls{.blocks = Pala,

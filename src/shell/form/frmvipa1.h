@@ -24,8 +24,8 @@
 // happen on the board, the instruction label's owner, the block animator
 // with Timer4, the move player, the hints, the message boxes, the keyboard
 // play, the names for assistive technology, the puzzle on the board, the
-// puzzle chooser, the game's path, and the scale that places every control
-// as the window grows.
+// puzzle chooser, the game's path, the wins on their way to the files, and
+// the scale that places every control as the window grows.
 
 #include <QAction>
 #include <QGroupBox>
@@ -57,6 +57,7 @@
 #include "shell/play/moveplayer.h"
 #include "shell/puzzles/puzzlegame.h"
 #include "shell/panels/windowboxes.h"
+#include "shell/panels/winrecorder.h"
 
 class QLabel;
 class QLineEdit;
@@ -123,6 +124,7 @@ struct FormRooms {
     std::unique_ptr<AccessibleNames> names;
     std::unique_ptr<PuzzleGame> puzzle;
     std::unique_ptr<GamePath> path;    // "Pelin kulku"
+    std::unique_ptr<WinRecorder> wins;  // the wins on their way to the files
     PuzzleChooser* chooser = nullptr;  // a child window, made when first wanted
     OwnPuzzles* ownPuzzles = nullptr;  // the editor and the codes, children of the window
     FormScale* scale = nullptr;        // a child of the client area
@@ -205,6 +207,8 @@ public:
     AccessibleNames& names() { return *rooms_.names; }
     // Which puzzle is on the board: its start, title, win and record (puzzlegame.h).
     PuzzleGame& puzzle() { return *rooms_.puzzle; }
+    // The wins handed to the files, and what the player hears of them (winrecorder.h).
+    WinRecorder& wins() { return *rooms_.wins; }
     // The puzzle chooser, made at its first showing (none before).
     PuzzleChooser* puzzleChooser() { return rooms_.chooser; }
     // The editor, the codes and their commands (ownpuzzles.h).

@@ -52,19 +52,18 @@ void frmVipa1::points()
     const int moves = game.hist.moveCount;
     const records::Score score = records::scoreGame(moves, saveTime);
 
-    // The win stands whether or not its result can be recorded; a results
-    // file that takes no record is told once the result is up.  A game won
-    // with hints or the solution is not recorded, and that is told instead.
-    // A puzzle's win goes to the puzzle results, never into Tulos.dat; it
-    // is written while the block glides out, and told with the others.
+    // The win stands whether or not its result can be recorded.  It is
+    // written while the block glides out; a results file that refuses it
+    // is told once the result is up, and one that cannot take it now keeps
+    // it for later (winrecorder.h).  A game won with hints or the solution
+    // is not recorded, and that is told instead.  A puzzle's win goes to
+    // the puzzle results, never into Tulos.dat.
     if (hints().helped())
         winNotice_ = tr("Peli ratkaistiin vihjeiden avulla, joten tulosta ei tallenneta.");
     else if (puzzle().onPuzzle())
         puzzle().recordWin(platform.dataDir, playerName, moves, saveTime, platform.clock.now());
     else
-        winNotice_ = records::appendResult(
-            platform.dataDir,
-            records::makeResult(playerName, moves, saveTime, records::toOleDate(platform.clock.now())));
+        wins().writer().recordResult(platform.dataDir, playerName, moves, saveTime, platform.clock.now());
 
     Timer1->stop();
     module.saveTime = saveTime;
@@ -84,7 +83,7 @@ void frmVipa1::points()
 void frmVipa1::showWinNotice()
 {
     if (winNotice_.isEmpty())
-        winNotice_ = puzzle().recordFailures();
+        winNotice_ = wins().failures();
     if (!winNotice_.isEmpty())
         platform.dialogs.ok(std::exchange(winNotice_, QString()));
 }
@@ -93,6 +92,7 @@ void frmVipa1::mnuTT_Click()
 {
     demoOutsideStop();
     Frame1->hide();
+    wins().finish();   // a win just written is on the list
     const records::TopTen list = records::topTen(platform.dataDir);
 
     Tulos->clear();
@@ -161,7 +161,8 @@ void frmVipa1::mnuOT_Click()
 {
     // Reading, listing and pruning happen together: a player with more than
     // ten results loses the lowest one, and a failed pruning leaves the file
-    // as it was.
+    // as it was.  A win just written is on the list.
+    wins().finish();
     const records::OwnResults own = records::ownResults(platform.dataDir, playerName);
 
     Tulos->clear();

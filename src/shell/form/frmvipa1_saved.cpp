@@ -17,6 +17,10 @@ namespace shell {
 namespace {
 
 constexpr int kFewestMovesSaved = 6;
+// An entry of the saved-games list keeps its record number (Qt::UserRole)
+// and the record's date of saving, which tells that the record is still
+// the game listed.
+constexpr int kListedDate = Qt::UserRole + 1;
 
 // The keys of the saved-games list.  The arrows, Home and End move the
 // selection, and Enter chooses the entry selected, as a click chooses the
@@ -123,6 +127,8 @@ bool frmVipa1::Tall()
         platform.dialogs.ok(written.error);
         return false;
     }
+    if (!written.cut.isEmpty())
+        platform.dialogs.ok(written.cut);
     return true;
 }
 
@@ -167,7 +173,11 @@ bool frmVipa1::Form_Unload()
 {
     // A result that could not be recorded is told before the window goes.
     showWinNotice();
-    return mayReplaceGame();
+    if (!mayReplaceGame())
+        return false;
+    // A win still kept for later has its last try, and one lost is told.
+    wins().closing();
+    return true;
 }
 
 QString frmVipa1::fillSavedList()
@@ -177,6 +187,7 @@ QString frmVipa1::fillSavedList()
     for (const records::SavedGameEntry& entry : list.entries) {
         auto* item = new QListWidgetItem(entry.text, List1);
         item->setData(Qt::UserRole, qlonglong(entry.recordNumber));
+        item->setData(kListedDate, entry.date);
     }
     return list.message;
 }
@@ -206,11 +217,20 @@ void frmVipa1::List1_Click()
     const QListWidgetItem* item = List1->currentItem();
     if (!item)
         return;
-    const qsizetype recordNumber = item->data(Qt::UserRole).toLongLong();
+    records::SavedGameEntry listed;
+    listed.recordNumber = item->data(Qt::UserRole).toLongLong();
+    listed.date = item->data(kListedDate).toDouble();
     List1->hide();
-    const records::SavedGameRead read = records::readSavedGame(platform.dataDir, recordNumber);
+    const records::SavedGameRead read = records::readListedGame(platform.dataDir, listed, playerName);
     if (!read.error.isEmpty()) {
         platform.dialogs.ok(read.error);
+        // Another copy saved since the list was filled: it shows the file
+        // as it is now, to choose from again.
+        if (read.listChanged && fillSavedList().isEmpty() && List1->count() > 0) {
+            List1->setCurrentRow(0);
+            List1->show();
+            List1->setFocus();
+        }
         return;
     }
     // Moves made since the list opened (a drag under way then has ended

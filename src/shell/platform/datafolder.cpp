@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "records/fileio.h"
+#include "records/sharedfolder.h"
 
 namespace shell {
 
@@ -26,19 +27,29 @@ QString userDataHome()
 
 namespace {
 
-// Makes the folder when it is missing and tries it by creating the results
-// file, as every start does anyway.  A folder that cannot be made gives its
-// reason here too: the results file is then found missing from a folder
-// that is not there.
-QString problemWith(const QString& path)
+// What the player is told about the folder at start.  A folder named for
+// the game, or an installed game's, is made when it is missing, and the
+// results file made in it, as every start does anyway.  Then, wherever the
+// folder is, a file is made and removed in it: a folder that holds its
+// files already may have been made read-only since, and the folder beside
+// a build is the game's only by where it was built.  A folder that cannot
+// be made gives its reason here too: the file is then found missing from a
+// folder that is not there.  A folder that takes the files may still hold
+// files its group cannot write (records/sharedfolder.h): that is told.
+QString problemWith(const QString& path, bool make)
 {
-    QDir().mkpath(path);
-    const QString error = records::createIfMissing(
-        records::dataPath(path, records::kResultsFile),
+    const QString headline =
         QCoreApplication::translate("shell::DataFolder", "Pelin tiedostoille ei saatu kansiota %1.")
-            .arg(QDir::toNativeSeparators(path)));
+            .arg(QDir::toNativeSeparators(path));
+    QString error;
+    if (make) {
+        QDir().mkpath(path);
+        error = records::createIfMissing(records::dataPath(path, records::kResultsFile), headline);
+    }
     if (error.isEmpty())
-        return {};
+        error = records::tryFolder(path, headline);
+    if (error.isEmpty())
+        return records::unsharedFilesNotice(path);
     return error + u'\n'
          + QCoreApplication::translate("shell::DataFolder", "Voit pelata, mutta pelejä ja tuloksia ei voi tallentaa.");
 }
@@ -50,11 +61,12 @@ DataFolder findDataFolder(const QString& exeDir, const QString& userDataHome)
     DataFolder folder;
     if (!runsInstalled(exeDir)) {
         folder.path = exeDir;
+        folder.problem = problemWith(folder.path, false);
         return folder;
     }
     folder.installed = true;
     folder.path = QDir(userDataHome).filePath(kUserFolderName);
-    folder.problem = problemWith(folder.path);
+    folder.problem = problemWith(folder.path, true);
     return folder;
 }
 
@@ -63,7 +75,7 @@ DataFolder givenDataFolder(const QString& path)
     DataFolder folder;
     folder.given = true;
     folder.path = QDir::cleanPath(path);
-    folder.problem = problemWith(folder.path);
+    folder.problem = problemWith(folder.path, true);
     return folder;
 }
 

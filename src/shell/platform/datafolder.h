@@ -29,9 +29,10 @@ struct DataFolder {
     bool installed = false;
     // Named by whoever started the game; others may write into it.
     bool given = false;
-    // Why the folder cannot take the game's files, for the player; empty
-    // when it can.  The game still starts: saving and recording a result then
-    // say why they fail.
+    // What the player is told about the folder at start: why it cannot take
+    // the game's files, or which of its files the folder's group cannot
+    // write (and how to mend them); empty when all is well.  The game still
+    // starts: saving and recording a result then say why they fail.
     QString problem;
 };
 
@@ -45,9 +46,10 @@ bool runsInstalled(const QString& exeDir);
 QString userDataHome();
 
 // The data folder for an executable in exeDir.  An installed game's folder
-// under userDataHome is created on first use; it is then checked by creating
-// the results file in it, as every start does anyway.  The path is only ever
-// handed to file operations, never to a shell or a command.
+// under userDataHome is created on first use, with the results file in it,
+// as every start does anyway.  Every folder is then checked by making and
+// removing a file in it.  The path is only ever handed to file operations,
+// never to a shell or a command.
 DataFolder findDataFolder(const QString& exeDir, const QString& userDataHome);
 
 // The folder named on the command line or in the environment (an absolute

@@ -7,7 +7,7 @@
 #include "board/dailypuzzle.h"
 #include "board/layouttable.h"
 #include "records/puzzleresultsfile.h"
-#include "records/puzzlewinwriter.h"
+#include "records/winwriter.h"
 #include "shell/panels/messagepanel.h"
 #include "shell/panels/winpanel.h"
 
@@ -222,7 +222,7 @@ void PuzzleGame::recordWin(const QString& dataDir, const QString& playerName, in
                            const QDateTime& when)
 {
     if (!writer_)
-        writer_ = std::make_unique<records::PuzzleWinWriter>();
+        return;
     // A mirror image's win is its puzzle's.
     const board::ClassKey key = mirror_ ? puzzles().ladder()[ladder_].key : board::classKey(start_);
     writer_->record(dataDir, playerName, {key, moves, seconds, when});
@@ -232,11 +232,6 @@ void PuzzleGame::finishRecords()
 {
     if (writer_)
         writer_->finish();
-}
-
-QString PuzzleGame::recordFailures()
-{
-    return writer_ ? writer_->takeFailures() : QString();
 }
 
 void PuzzleGame::drawWin(MessagePanel& panel, const QString& playerName, int moves, float seconds) const

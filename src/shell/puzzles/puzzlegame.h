@@ -27,7 +27,7 @@
 #include "board/puzzles.h"
 
 namespace records {
-class PuzzleWinWriter;
+class WinWriter;
 }
 
 namespace shell {
@@ -103,18 +103,16 @@ public:
     // any other layout.
     QStringList namesOf(const board::Layout& p);
 
+    // The writer of the window's wins, which records the puzzles' too.
+    void setWinWriter(records::WinWriter& writer) { writer_ = &writer; }
     // Records the player's win of the puzzle on the board.  The win is
-    // written off the window's thread, in the order of the wins, and this
-    // returns at once; recordFailures() tells how the writing went.
+    // handed to the writer, written off the window's thread in the order of
+    // the wins, and this returns at once.
     void recordWin(const QString& dataDir, const QString& playerName, int moves, float seconds,
                    const QDateTime& when);
-    // Waits for the wins handed over to be written; every read of the
+    // Waits for the wins handed over to be tried; every read of the
     // puzzle results (the chooser's) comes after it.
     void finishRecords();
-    // finishRecords(), then the messages of the wins not recorded since the
-    // last call (a damaged file is kept, and nothing is recorded until it
-    // reads again); empty when every one was.
-    QString recordFailures();
     // The win on the panel: which puzzle, the moves and the least number,
     // and the time.
     void drawWin(MessagePanel& panel, const QString& playerName, int moves, float seconds) const;
@@ -131,8 +129,7 @@ private:
     std::unique_ptr<board::Puzzles> puzzles_;
     std::function<QDate()> today_;
     std::vector<board::Puzzle> dailyPool_;   // drawn from, once worked out
-    // Destroyed with the window, after the last win handed over is written.
-    std::unique_ptr<records::PuzzleWinWriter> writer_;
+    records::WinWriter* writer_ = nullptr;
     std::function<std::uint64_t(std::uint64_t)> below_;
     PuzzleChoice::Kind kind_ = PuzzleChoice::Kind::Own;
     std::size_t ladder_ = 0;
