@@ -581,11 +581,11 @@ Ctrl+G shows it now, but the game then counts as helped.</translation>
     <name>shell::HistorySteps</name>
     <message>
         <source>Peru siirto</source>
-        <translation>Undo Move</translation>
+        <translation>Undo move</translation>
     </message>
     <message>
         <source>Tee siirto uudelleen</source>
-        <translation>Redo Move</translation>
+        <translation>Redo move</translation>
     </message>
 </context>
 <context>
