@@ -3,7 +3,9 @@
 #                code are dropped (`make translations`)
 #   MODE=check   the same into a scratch copy (SCRATCH), which then must hold
 #                no text that is new, unfinished or gone from the code
-# cmake -DLUPDATE=... -DSOURCES=<src> -DCATALOGUE=<.ts> -DMODE=... -P lupdate.cmake
+# With PLURALS=ON the catalogue is the Finnish one, which holds only the
+# texts that count (%n) with their two Finnish forms.
+# cmake -DLUPDATE=... -DSOURCES=<src> -DCATALOGUE=<.ts> -DMODE=... [-DPLURALS=ON] -P lupdate.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -11,7 +13,14 @@ cmake_minimum_required(VERSION 3.25)
 # BOARD_TRANSLATE_NOOP, which lupdate reads as QT_TRANSLATE_NOOP.
 set(flags -silent -locations none -extensions cpp,h
           -tr-function-alias QT_TRANSLATE_NOOP+=BOARD_TRANSLATE_NOOP
-          -source-language fi_FI -target-language en)
+          -source-language fi_FI)
+if(PLURALS)
+  list(APPEND flags -pluralonly -target-language fi_FI)
+  set(wanted "Finnish forms")
+else()
+  list(APPEND flags -target-language en)
+  set(wanted "English")
+endif()
 
 if(MODE STREQUAL "update")
   execute_process(COMMAND ${LUPDATE} ${flags} -no-obsolete ${SOURCES} -ts ${CATALOGUE}
@@ -23,7 +32,7 @@ if(MODE STREQUAL "update")
   string(REGEX MATCHALL "type=\"unfinished\"" waiting "${ts}")
   list(LENGTH waiting n)
   if(n GREATER 0)
-    message(STATUS "${n} texts wait for their English in ${CATALOGUE}")
+    message(STATUS "${n} texts wait for their ${wanted} in ${CATALOGUE}")
   endif()
   return()
 endif()
@@ -58,15 +67,15 @@ while(TRUE)
   string(REGEX MATCH "<source>([^<]*)</source>" _ "${m}")
   set(source "${CMAKE_MATCH_1}")
   if(m MATCHES "type=\"unfinished\"")
-    string(APPEND problems "  no English yet: ${source}\n")
+    string(APPEND problems "  no ${wanted} yet: ${source}\n")
   elseif(m MATCHES "type=\"(vanished|obsolete)\"")
     string(APPEND problems "  gone from the code: ${source}\n")
-  elseif(m MATCHES "<translation>[ \t\n]*</translation>|<translation/>")
-    string(APPEND problems "  empty English: ${source}\n")
+  elseif(m MATCHES "<translation>[ \t\n]*</translation>|<translation/>|<numerusform>[ \t\n]*</numerusform>|<numerusform/>")
+    string(APPEND problems "  empty translation: ${source}\n")
   endif()
 endwhile()
 if(problems)
   message(FATAL_ERROR "The catalogue ${CATALOGUE} is not in step with the code "
-                      "(`make translations`, then write the English):\n${problems}")
+                      "(`make translations`, then write what is missing):\n${problems}")
 endif()
 message(STATUS "The catalogue is in step with the code.")

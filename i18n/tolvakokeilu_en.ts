@@ -120,15 +120,15 @@
     </message>
     <message>
         <source>Pelaajan ”%1” tuloksissa on virhe.</source>
-        <translation>The results of player “%1” hold an error.</translation>
+        <translation>There is an error in the results of player “%1”.</translation>
     </message>
     <message>
         <source>Pelaajan ”%1” tuloksissa on virhe: tehtävän tunnus ”%2” ei kelpaa.</source>
-        <translation>The results of player “%1” hold an error: the puzzle id “%2” is not valid.</translation>
+        <translation>There is an error in the results of player “%1”: the puzzle id “%2” is not valid.</translation>
     </message>
     <message>
         <source>Pelaajan ”%1” tehtävän %2 tiedot ovat virheelliset.</source>
-        <translation>The figures of player “%1” for puzzle %2 are wrong.</translation>
+        <translation>The results of player “%1” for puzzle %2 are not valid.</translation>
     </message>
     <message>
         <source>Tiedosto on liian suuri (yli %1 Mt).</source>
@@ -224,11 +224,11 @@
     </message>
     <message>
         <source>Vihjeiden merkintöjä ei voitu lukea tiedostosta Avut.json.</source>
-        <translation>The marks of hints could not be read from the file Avut.json.</translation>
+        <translation>The list of helped games could not be read from the file Avut.json.</translation>
     </message>
     <message>
         <source>Tiedosto jätettiin ennalleen, eikä siitä lueta merkintöjä.</source>
-        <translation>The file was left as it is, and no marks are read from it.</translation>
+        <translation>The file was left as it is, and nothing is read from it.</translation>
     </message>
     <message>
         <source>Tiedosto ei ole pelin kirjoittama.</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Vihjeiden merkintöjä ei voitu kirjoittaa tiedostoon Avut.json.</source>
-        <translation>The marks of hints could not be written to the file Avut.json.</translation>
+        <translation>The list of helped games could not be written to the file Avut.json.</translation>
     </message>
     <message>
         <source>%1 on linkki toiseen paikkaan. Peli ei lue eikä kirjoita linkin kautta, joten se jätettiin ennalleen.</source>
@@ -263,16 +263,12 @@
         <translation>The lock file %1 was left by a game that is no longer running, but it cannot be removed, because only its owner %2 can write to it. The user %2 can remove it.</translation>
     </message>
     <message>
-        <source>Tallennukseen mahtuu %1 siirtoa, joten pelistä tallennettiin vain sen %1 ensimmäistä siirtoa.</source>
-        <translation>A save holds %1 moves, so only the first %1 moves of the game were saved.</translation>
-    </message>
-    <message>
         <source>Tallennettujen pelien luettelo on muuttunut, koska toinen pelin kopio on tallentanut sillä välin. Valitse peli uudelleen.</source>
         <translation>The list of saved games has changed, because another copy of the game has saved meanwhile. Choose the game again.</translation>
     </message>
     <message>
         <source>Kansio %1 on ryhmän %2 yhteinen, mutta näihin sen tiedostoihin voi kirjoittaa vain niiden omistaja: %3. Muiden pelaajien tulokset ja tallennukset eivät silloin onnistu.</source>
-        <translation>The folder %1 is shared by the group %2, but only their owner can write to these files in it: %3. The other players' results and saves then fail.</translation>
+        <translation>The folder %1 is shared by the group %2, but only their owner can write to these files in it: %3. The other players&apos; results and saves then fail.</translation>
     </message>
     <message>
         <source>Tiedostojen omistaja voi korjata ne komennolla:</source>
@@ -302,6 +298,13 @@
         <source>Voittoa ei saatu tallennettua tiedostoon %1, ja se jää tallentamatta (%2).</source>
         <translation>A win could not be saved in the file %1, and it is lost (%2).</translation>
     </message>
+    <message numerus="yes">
+        <source>Tallennukseen mahtuu %n siirtoa, joten pelistä tallennettiin vain sen %n ensimmäistä siirtoa.</source>
+        <translation>
+            <numerusform>A save holds %n move, so only the first move of the game was saved.</numerusform>
+            <numerusform>A save holds %n moves, so only the first %n moves of the game were saved.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>shell::AccessibleNames</name>
@@ -310,20 +313,12 @@
         <translation>Block %1</translation>
     </message>
     <message>
-        <source>pieni pala</source>
-        <translation>small block</translation>
-    </message>
-    <message>
         <source>pystypala</source>
         <translation>upright block</translation>
     </message>
     <message>
         <source>vaakapala</source>
         <translation>lying block</translation>
-    </message>
-    <message>
-        <source>iso pala</source>
-        <translation>big block</translation>
     </message>
     <message>
         <source>sarake %1</source>
@@ -377,6 +372,14 @@
         <source>Tallennetut pelit</source>
         <translation>Saved games</translation>
     </message>
+    <message>
+        <source>pieni neliö</source>
+        <translation>small square</translation>
+    </message>
+    <message>
+        <source>iso neliö</source>
+        <translation>big square</translation>
+    </message>
 </context>
 <context>
     <name>shell::DataFolder</name>
@@ -417,11 +420,11 @@
     <name>shell::EditorBoard</name>
     <message>
         <source>Laudan ja sivuun pantujen palojen asettelu</source>
-        <translation>Setting up the board and the blocks put aside</translation>
+        <translation>The board and the tray</translation>
     </message>
     <message>
         <source>Sivussa</source>
-        <translation>Aside</translation>
+        <translation>Tray</translation>
     </message>
     <message>
         <source>tyhjä</source>
@@ -429,7 +432,7 @@
     </message>
     <message>
         <source>%1, sivussa</source>
-        <translation>%1, aside</translation>
+        <translation>%1, in the tray</translation>
     </message>
 </context>
 <context>
@@ -486,14 +489,6 @@ Ctrl+G shows it now, but the game then counts as helped.</translation>
         <translation>Move %1: </translation>
     </message>
     <message>
-        <source>vähintään 1 siirto jäljellä</source>
-        <translation>at least 1 move left</translation>
-    </message>
-    <message>
-        <source>vähintään %1 siirtoa jäljellä</source>
-        <translation>at least %1 moves left</translation>
-    </message>
-    <message>
         <source>voitettu</source>
         <translation>won</translation>
     </message>
@@ -538,6 +533,13 @@ Ctrl+G shows it now, but the game then counts as helped.</translation>
         <source>kiertotie</source>
         <translation>detour</translation>
     </message>
+    <message numerus="yes">
+        <source>vähintään %n siirtoa jäljellä</source>
+        <translation>
+            <numerusform>at least %n move left</numerusform>
+            <numerusform>at least %n moves left</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>shell::GamePathWindow</name>
@@ -561,20 +563,18 @@ Ctrl+G shows it now, but the game then counts as helped.</translation>
 <context>
     <name>shell::HintController</name>
     <message>
-        <source>Tästä asemasta ei voi enää voittaa.</source>
-        <translation>This position can no longer be won.</translation>
+        <source>Tästä asetelmasta ei voi enää voittaa.</source>
+        <translation>This layout can no longer be won.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Vielä vähintään
-1 siirto</source>
-        <translation>At least
-1 more move</translation>
-    </message>
-    <message>
-        <source>Vielä vähintään
-%1 siirtoa</source>
-        <translation>At least
-%1 more moves</translation>
+%n siirtoa</source>
+        <translation>
+            <numerusform>At least
+%n more move</numerusform>
+            <numerusform>At least
+%n more moves</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -607,7 +607,7 @@ Esc: put it back</translation>
     </message>
     <message>
         <source>Asetelman siirrot</source>
-        <translation>Drags of the layout</translation>
+        <translation>Moves of the layout</translation>
     </message>
     <message>
         <source>Pelaa</source>
@@ -634,16 +634,8 @@ Esc: put it back</translation>
         <translation>Put all ten blocks on the board.</translation>
     </message>
     <message>
-        <source>Asetelma on jo ratkaistu: iso pala on portilla.</source>
-        <translation>The layout is already won: the big block stands at the gate.</translation>
-    </message>
-    <message>
         <source>Tätä asetelmaa ei voi ratkaista</source>
         <translation>This layout cannot be won</translation>
-    </message>
-    <message>
-        <source>Vähintään %1 siirtoa</source>
-        <translation>At least %1 moves</translation>
     </message>
     <message>
         <source>Hyvä alku: mikään siirto ei vaikeuta sitä</source>
@@ -664,6 +656,17 @@ Esc: put it back</translation>
     <message>
         <source>Koodi %1 on leikepöydällä.</source>
         <translation>The code %1 is on the clipboard.</translation>
+    </message>
+    <message>
+        <source>Asetelma on jo ratkaistu: iso neliö on portilla.</source>
+        <translation>The layout is already won: the big square stands at the gate.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Vähintään %n siirtoa</source>
+        <translation>
+            <numerusform>At least %n move</numerusform>
+            <numerusform>At least %n moves</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -751,20 +754,26 @@ Esc: put it back</translation>
         <translation>%1 (%2–%3 moves)</translation>
     </message>
     <message>
-        <source>Paras %1 siirtoa%2, %3</source>
-        <translation>Best %1 moves%2, %3</translation>
-    </message>
-    <message>
         <source>Ei vielä ratkaistu</source>
         <translation>Not solved yet</translation>
     </message>
     <message>
-        <source>%1   %2 siirtoa</source>
-        <translation>%1 · least %2 moves</translation>
-    </message>
-    <message>
         <source>Tehtävä</source>
         <translation>Puzzle</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paras %n siirtoa%1, %2</source>
+        <translation>
+            <numerusform>Best %n move%1, %2</numerusform>
+            <numerusform>Best %n moves%1, %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1   %n siirtoa</source>
+        <translation>
+            <numerusform>%1 · %n move</numerusform>
+            <numerusform>%1 · %n moves</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -810,10 +819,6 @@ Esc: put it back</translation>
         <translation>No layout has this code.</translation>
     </message>
     <message>
-        <source>Asetelma on jo ratkaistu: iso pala on portilla.</source>
-        <translation>The layout is already won: the big block stands at the gate.</translation>
-    </message>
-    <message>
         <source>Tätä asetelmaa ei voi ratkaista.</source>
         <translation>This layout cannot be won.</translation>
     </message>
@@ -822,16 +827,23 @@ Esc: put it back</translation>
         <translation>Layout of the code</translation>
     </message>
     <message>
-        <source>Vähintään %1 siirtoa</source>
-        <translation>At least %1 moves</translation>
-    </message>
-    <message>
         <source>Näkymätön merkki %1 ei kuulu tehtävän koodiin.</source>
         <translation>The invisible character %1 is not part of a puzzle code.</translation>
     </message>
     <message>
         <source>Koodissa voi olla kirjoitusvirhe.</source>
         <translation>The code may be mistyped.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Vähintään %n siirtoa</source>
+        <translation>
+            <numerusform>At least %n move</numerusform>
+            <numerusform>At least %n moves</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Asetelma on jo ratkaistu: iso neliö on portilla.</source>
+        <translation>The layout is already won: the big square stands at the gate.</translation>
     </message>
 </context>
 <context>
@@ -853,16 +865,12 @@ Esc: put it back</translation>
         <translation>%1 – %2</translation>
     </message>
     <message>
-        <source>%1 – Arvottu tehtävä (%2 siirtoa)</source>
-        <translation>%1 – Random puzzle (%2 moves)</translation>
-    </message>
-    <message>
         <source>%1 ratkaistu</source>
         <translation>%1 solved</translation>
     </message>
     <message>
         <source>Siirtoja %1 (vähintään %2)</source>
-        <translation>Moves %1 (least %2)</translation>
+        <translation>Moves %1 (at least %2)</translation>
     </message>
     <message>
         <source>Päivän tehtävä</source>
@@ -873,12 +881,22 @@ Esc: put it back</translation>
         <translation>Puzzle</translation>
     </message>
     <message>
-        <source>%1 – Tehtävä (%2 siirtoa)</source>
-        <translation>%1 – Puzzle (%2 moves)</translation>
-    </message>
-    <message>
         <source>%1, peilikuva</source>
         <translation>%1, mirrored</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 – Tehtävä (%n siirtoa)</source>
+        <translation>
+            <numerusform>%1 – Puzzle (%n move)</numerusform>
+            <numerusform>%1 – Puzzle (%n moves)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 – Arvottu tehtävä (%n siirtoa)</source>
+        <translation>
+            <numerusform>%1 – Random puzzle (%n move)</numerusform>
+            <numerusform>%1 – Random puzzle (%n moves)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

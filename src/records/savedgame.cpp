@@ -167,9 +167,9 @@ TallResult Tall(const QString& dataDir, QStringView playerName, Module& module, 
     SavedGame& game = result.record;
     game = savedGameRecord(playerName, module, baseTime, entries, now);
     if (qsizetype(entries.size()) > SavedGame::kMaxMoves + 1)
-        result.cut = Words::tr("Tallennukseen mahtuu %1 siirtoa, joten pelistä tallennettiin vain sen %1 "
-                               "ensimmäistä siirtoa.")
-                         .arg(SavedGame::kMaxMoves);
+        result.cut = Words::tr("Tallennukseen mahtuu %n siirtoa, joten pelistä tallennettiin vain sen %n "
+                               "ensimmäistä siirtoa.",
+                               nullptr, SavedGame::kMaxMoves);
 
     // The marks first, the new game's among them: a save that fails after
     // them leaves at most a mark of no game, which the next save tidies

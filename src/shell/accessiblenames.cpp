@@ -19,8 +19,8 @@ namespace {
 // Everything this room says, in one place, for the translations.
 const char* const kBlockName = QT_TRANSLATE_NOOP("shell::AccessibleNames", "Pala %1");
 const char* const kKinds[] = {
-    QT_TRANSLATE_NOOP("shell::AccessibleNames", "pieni pala"), QT_TRANSLATE_NOOP("shell::AccessibleNames", "pystypala"),
-    QT_TRANSLATE_NOOP("shell::AccessibleNames", "vaakapala"), QT_TRANSLATE_NOOP("shell::AccessibleNames", "iso pala")};
+    QT_TRANSLATE_NOOP("shell::AccessibleNames", "pieni neliö"), QT_TRANSLATE_NOOP("shell::AccessibleNames", "pystypala"),
+    QT_TRANSLATE_NOOP("shell::AccessibleNames", "vaakapala"), QT_TRANSLATE_NOOP("shell::AccessibleNames", "iso neliö")};
 const char* const kColumn = QT_TRANSLATE_NOOP("shell::AccessibleNames", "sarake %1");
 const char* const kColumns = QT_TRANSLATE_NOOP("shell::AccessibleNames", "sarakkeet %1–%2");
 const char* const kRow = QT_TRANSLATE_NOOP("shell::AccessibleNames", "rivi %1");

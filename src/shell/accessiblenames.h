@@ -62,7 +62,7 @@ public:
     // column `col` and row `row` (from 0).
     static QString name(int piece);
     static QString description(int piece, int col, int row, bool held);
-    // Its kind alone ("iso pala"), where it stands on no cell.
+    // Its kind alone ("iso neliö"), where it stands on no cell.
     static QString kindName(int piece);
 
 private:

@@ -8,8 +8,19 @@ namespace shell {
 
 namespace {
 
-// Built into the program from i18n/tolvakokeilu_en.ts.
+// Built into the program from i18n/tolvakokeilu_en.ts and tolvakokeilu_fi.ts.
 const QString kEnglishCatalogue = QStringLiteral(":/i18n/tolvakokeilu_en.qm");
+const QString kFinnishPlurals = QStringLiteral(":/i18n/tolvakokeilu_fi.qm");
+
+bool installCatalogue(QCoreApplication& app, const QString& path)
+{
+    auto* texts = new QTranslator(&app);
+    if (!texts->load(path)) {
+        delete texts;
+        return false;
+    }
+    return app.installTranslator(texts);
+}
 
 }  // namespace
 
@@ -43,17 +54,20 @@ bool installFinnishTranslations(QCoreApplication& app)
     return app.installTranslator(qtTexts);
 }
 
+bool installFinnishPlurals(QCoreApplication& app)
+{
+    return installCatalogue(app, kFinnishPlurals);
+}
+
 bool installLanguage(QCoreApplication& app, Language language)
 {
-    if (language == Language::Finnish)
-        return installFinnishTranslations(app);
-    // English is Qt's own language: only the game's texts need a catalogue.
-    auto* gameTexts = new QTranslator(&app);
-    if (!gameTexts->load(kEnglishCatalogue)) {
-        delete gameTexts;
-        return false;
+    if (language == Language::Finnish) {
+        // The plurals first: without them a count of one would read "1 siirtoa".
+        const bool plurals = installFinnishPlurals(app);
+        return installFinnishTranslations(app) && plurals;
     }
-    return app.installTranslator(gameTexts);
+    // English is Qt's own language: only the game's texts need a catalogue.
+    return installCatalogue(app, kEnglishCatalogue);
 }
 
 }  // namespace shell

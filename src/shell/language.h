@@ -26,6 +26,10 @@ Language languageFor(QLocale::Language desktopLanguage, const QStringList& uiLan
 // not installed: those texts then stay in English.
 bool installFinnishTranslations(QCoreApplication& app);
 
+// The Finnish forms of the game's texts that count ("1 siirto", "2 siirtoa"):
+// the code holds one form of each, the built-in catalogue both.
+bool installFinnishPlurals(QCoreApplication& app);
+
 // Puts the game's texts, and Qt's own, into `language`.  Installed before the
 // first window is built.  False when a catalogue could not be loaded.
 bool installLanguage(QCoreApplication& app, Language language);

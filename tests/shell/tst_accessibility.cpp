@@ -49,10 +49,10 @@ private slots:
         QTest::addColumn<int>("piece");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
-        QTest::newRow("small square") << 0 << "Pala 1" << "pieni pala, sarake 1, rivi 5";
+        QTest::newRow("small square") << 0 << "Pala 1" << "pieni neliö, sarake 1, rivi 5";
         QTest::newRow("upright") << 4 << "Pala 5" << "pystypala, sarake 1, rivit 3–4";
         QTest::newRow("lying block") << 8 << "Pala 9" << "vaakapala, sarakkeet 2–3, rivi 3";
-        QTest::newRow("big block") << 9 << "Pala 10" << "iso pala, sarakkeet 2–3, rivit 1–2";
+        QTest::newRow("big block") << 9 << "Pala 10" << "iso neliö, sarakkeet 2–3, rivit 1–2";
     }
 
     void blocksAtTheStart()
@@ -94,7 +94,7 @@ private slots:
         for (const int moved : {8, 2, 1})
             QVERIFY(told.contains({w().Pala[moved], QAccessible::DescriptionChanged}));
         QCOMPARE(description(w().Pala[8]), QStringLiteral("vaakapala, sarakkeet 2–3, rivi 4, otteessa"));
-        QCOMPARE(description(w().Pala[1]), QStringLiteral("pieni pala, sarake 2, rivi 5"));
+        QCOMPARE(description(w().Pala[1]), QStringLiteral("pieni neliö, sarake 2, rivi 5"));
         QCOMPARE(name(w().lblSkpl), QStringLiteral("Siirrot: 0"));
 
         told.clear();
@@ -133,8 +133,8 @@ private slots:
         QAccessibleInterface* tray = face->child(EditorBoard::kTrayPart);
         QCOMPARE(big->role(), QAccessible::Button);
         QCOMPARE(big->text(QAccessible::Name), QStringLiteral("Pala 10"));
-        QCOMPARE(big->text(QAccessible::Description), QStringLiteral("iso pala, sarakkeet 2–3, rivit 1–2"));
-        QCOMPARE(face->child(0)->text(QAccessible::Description), QStringLiteral("pieni pala, sarake 1, rivi 5"));
+        QCOMPARE(big->text(QAccessible::Description), QStringLiteral("iso neliö, sarakkeet 2–3, rivit 1–2"));
+        QCOMPARE(face->child(0)->text(QAccessible::Description), QStringLiteral("pieni neliö, sarake 1, rivi 5"));
         QCOMPARE(face->child(8)->text(QAccessible::Description), QStringLiteral("vaakapala, sarakkeet 2–3, rivi 3"));
         QCOMPARE(tray->text(QAccessible::Name), QStringLiteral("Sivussa"));
         QCOMPARE(tray->text(QAccessible::Description), QStringLiteral("tyhjä"));
@@ -154,13 +154,13 @@ private slots:
         QTest::keyClick(b, Qt::Key_Delete);   // into the tray
         QCOMPARE(told, (QList<Told>{{b, QAccessible::DescriptionChanged, 9},
                                       {b, QAccessible::DescriptionChanged, EditorBoard::kTrayPart}}));
-        QCOMPARE(big->text(QAccessible::Description), QStringLiteral("iso pala, sivussa"));
+        QCOMPARE(big->text(QAccessible::Description), QStringLiteral("iso neliö, sivussa"));
         QCOMPARE(tray->text(QAccessible::Description), QStringLiteral("Pala 10"));
 
         told.clear();
         QTest::keyClick(b, Qt::Key_Down);   // back on the board, on the first place it fits
         QVERIFY(heard(b, QAccessible::DescriptionChanged, 9));
-        QCOMPARE(big->text(QAccessible::Description), QStringLiteral("iso pala, sarakkeet 2–3, rivit 1–2"));
+        QCOMPARE(big->text(QAccessible::Description), QStringLiteral("iso neliö, sarakkeet 2–3, rivit 1–2"));
         QCOMPARE(tray->text(QAccessible::Description), QStringLiteral("tyhjä"));
 
         // Refused twice: the note comes up, a notification, each time.

@@ -62,7 +62,7 @@ QSet<QString> finnishWords()
             for (const QString& w : wordsOf(xml.readElementText()))
                 finnish.insert(w);
         else if (xml.name() == QLatin1String("translation"))
-            for (const QString& w : wordsOf(xml.readElementText()))
+            for (const QString& w : wordsOf(xml.readElementText(QXmlStreamReader::IncludeChildElements)))
                 english.insert(w);
     }
     // The splash's "Platform" is English in the Finnish game too; the

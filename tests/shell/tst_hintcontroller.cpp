@@ -201,7 +201,7 @@ private slots:
         standOn(kNoWayOut);
         h().hint();
         h().solve();
-        QCOMPARE(boxes_.texts(), QStringList(2, QStringLiteral("Tästä asemasta ei voi enää voittaa.")));
+        QCOMPARE(boxes_.texts(), QStringList(2, QStringLiteral("Tästä asetelmasta ei voi enää voittaa.")));
         QVERIFY(!player().playing());
         QVERIFY(!h().solving());
         QVERIFY(!h().helped());

@@ -463,7 +463,7 @@ private slots:
         standOn(kNoWayOut, 10, 60.0f);
         const float startTime = w().game.startTime;
         w().mnuVihje->trigger();
-        QCOMPARE(sp_->dialogs.texts(), QStringList{QStringLiteral("Tästä asemasta ei voi enää voittaa.")});
+        QCOMPARE(sp_->dialogs.texts(), QStringList{QStringLiteral("Tästä asetelmasta ei voi enää voittaa.")});
         QVERIFY(!hintGliding());
         QVERIFY(!hints().helped());
         QCOMPARE(onTheBoard(), layoutOf(kNoWayOut));

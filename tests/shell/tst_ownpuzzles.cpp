@@ -194,7 +194,7 @@ private slots:
                                                   "Tehtävä 1, peilikuva\nKoodi 1FT4-H";
         QTest::newRow("cannot be won") << kNoWin << "Tätä asetelmaa ei voi ratkaista\nKoodi 007H-0";
         QTest::newRow("already won") << kWon
-                                     << QString("Asetelma on jo ratkaistu: iso pala on portilla.\nKoodi %1")
+                                     << QString("Asetelma on jo ratkaistu: iso neliö on portilla.\nKoodi %1")
                                             .arg(QString::fromStdString(board::puzzleCode(layoutFrom(kWon))));
     }
     void liveFigures()
@@ -354,7 +354,7 @@ private slots:
         QTest::newRow("cannot be won") << "007H-0"
                                        << "Tätä asetelmaa ei voi ratkaista. Koodissa voi olla kirjoitusvirhe.";
         QTest::newRow("already won") << QString::fromStdString(board::puzzleCode(layoutFrom(kWon)))
-                                     << "Asetelma on jo ratkaistu: iso pala on portilla. Koodissa voi olla "
+                                     << "Asetelma on jo ratkaistu: iso neliö on portilla. Koodissa voi olla "
                                         "kirjoitusvirhe.";
     }
     void codeRefusals()

@@ -26,6 +26,7 @@
 #include "shell/form/frmvipa1.h"
 #include "shell/panels/messagepanel.h"
 #include "shell/platform/scripted.h"
+#include "shell/language.h"
 #include "shell/look/widgets.h"
 
 // One move from the goal: the big block comes down into rows 3-4.
@@ -33,6 +34,11 @@ inline const char* const kOneMoveFromTheGoal[board::kRows] = {"5886", "5016", "4
 
 class WindowFixture {
 protected:
+    // The game's Finnish, as the program installs it: the texts that count
+    // read "1 siirto" and "2 siirtoa".  A test that wants English installs
+    // its catalogue later, which then comes first.
+    WindowFixture() { shell::installFinnishPlurals(*QCoreApplication::instance()); }
+
     std::unique_ptr<shell::ScriptedPlatform> sp_;
     std::unique_ptr<shell::frmVipa1> w_;
 

@@ -16,13 +16,12 @@ namespace {
 
 constexpr int kPauseBetweenDrags = 300;  // ms between two drags of the solution
 
-const char* const kNoWin = QT_TRANSLATE_NOOP("shell::HintController", "Tästä asemasta ei voi enää voittaa.");
+const char* const kNoWin = QT_TRANSLATE_NOOP("shell::HintController", "Tästä asetelmasta ei voi enää voittaa.");
 
 QString dragsLeftText(int n)
 {
     // The label is narrow: the count goes on a line of its own.
-    return n == 1 ? HintController::tr("Vielä vähintään\n1 siirto")
-                  : HintController::tr("Vielä vähintään\n%1 siirtoa").arg(n);
+    return HintController::tr("Vielä vähintään\n%n siirtoa", nullptr, n);
 }
 
 }  // namespace

@@ -54,8 +54,7 @@ constexpr int kAcrossSteps = 10;
 constexpr int kUpSteps = 6;
 
 const char* const kMove = QT_TRANSLATE_NOOP("shell::GamePathChart", "Siirto %1: ");
-const char* const kLeftOne = QT_TRANSLATE_NOOP("shell::GamePathChart", "vähintään 1 siirto jäljellä");
-const char* const kLeftMany = QT_TRANSLATE_NOOP("shell::GamePathChart", "vähintään %1 siirtoa jäljellä");
+const char* const kLeft = QT_TRANSLATE_N_NOOP("shell::GamePathChart", "vähintään %n siirtoa jäljellä");
 const char* const kWon = QT_TRANSLATE_NOOP("shell::GamePathChart", "voitettu");
 const char* const kLost = QT_TRANSLATE_NOOP("shell::GamePathChart", "ei voi enää voittaa");
 const char* const kAcrossTitle = QT_TRANSLATE_NOOP("shell::GamePathChart", "siirto");
@@ -226,7 +225,7 @@ QString GamePathChart::positionText(int k, int drags)
         return move + chartText(kLost);
     if (drags == 0)
         return move + chartText(kWon);
-    return move + (drags == 1 ? chartText(kLeftOne) : chartText(kLeftMany).arg(drags));
+    return move + GamePathChart::tr(kLeft, nullptr, drags);
 }
 
 QString GamePathChart::cursorText() const

@@ -507,11 +507,11 @@ void LayoutEditorWindow::refresh()
         lines << tr("Aseta kaikki kymmenen palaa laudalle.");
     } else {
         if (f.won) {
-            lines << tr("Asetelma on jo ratkaistu: iso pala on portilla.");
+            lines << tr("Asetelma on jo ratkaistu: iso neliö on portilla.");
         } else if (f.leastDrags == 0) {
             lines << tr("Tätä asetelmaa ei voi ratkaista");
         } else {
-            lines << tr("Vähintään %1 siirtoa").arg(f.leastDrags);
+            lines << tr("Vähintään %n siirtoa", nullptr, f.leastDrags);
             lines << (f.summit ? tr("Hyvä alku: mikään siirto ei vaikeuta sitä")
                                : tr("Jokin siirto vaikeuttaa sitä"));
         }

@@ -13,7 +13,7 @@
 // Esc closes.
 //
 // For a screen reader the board tells each block as the game's board does
-// ("Pala 10", "iso pala, sarakkeet 2–3, rivit 1–2"), a block in the tray as
+// ("Pala 10", "iso neliö, sarakkeet 2–3, rivit 1–2"), a block in the tray as
 // lying there, and the tray the blocks in it; the block chosen by keys has
 // the focus, its new place is told as it is placed, and a place refused is
 // told by the note under the board, which comes up as a notification.

@@ -135,7 +135,7 @@ QString PuzzleChooser::bestText(int moves, float seconds, int leastDrags) const
     const QString time = QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
     // The mark: no win can take fewer drags than the least.
     const QString mark = moves <= leastDrags ? QStringLiteral(" ★") : QString();
-    return tr("Paras %1 siirtoa%2, %3").arg(moves).arg(mark, time);
+    return tr("Paras %n siirtoa%1, %2", nullptr, moves).arg(mark, time);
 }
 
 void PuzzleChooser::showFor(const QString& dataDir, QStringView playerName, const PuzzleChoice& selected)
@@ -179,7 +179,7 @@ void PuzzleChooser::fillRows()
     const records::PuzzleBestsRead read = records::readPuzzleBests(dataDir_, playerName_);
     const QString unsolved = tr("Ei vielä ratkaistu");
     auto fill = [&](int row, const QString& name, int leastDrags, const QString& best) {
-        list_->item(row)->setText(tr("%1   %2 siirtoa").arg(name).arg(leastDrags) + QLatin1Char('\n') + best);
+        list_->item(row)->setText(tr("%1   %n siirtoa", nullptr, leastDrags).arg(name) + QLatin1Char('\n') + best);
     };
 
     const int own = board::layoutEntry(board::Layout::design()).leastDrags;

@@ -101,7 +101,7 @@ void PuzzleCodeBox::showLayout()
         const board::Layout p = board::fromClassKey(read.key);
         shown_ = p;
         const QString problem = layoutProblem(p);
-        lines << (problem.isEmpty() ? tr("Vähintään %1 siirtoa").arg(board::layoutEntry(p).leastDrags) : problem);
+        lines << (problem.isEmpty() ? tr("Vähintään %n siirtoa", nullptr, board::layoutEntry(p).leastDrags) : problem);
         lines << puzzles_.namesOf(p);
     }
     picture_->setPixmap(shown_ ? pictures_.picture(*shown_) : pictures_.emptyBoard());
@@ -157,7 +157,7 @@ QString PuzzleCodeBox::codeProblem(const board::CodeRead& read)
 QString PuzzleCodeBox::layoutProblem(const board::Layout& p)
 {
     if (board::isWon(p))
-        return tr("Asetelma on jo ratkaistu: iso pala on portilla.");
+        return tr("Asetelma on jo ratkaistu: iso neliö on portilla.");
     if (!board::layoutEntry(p).winnable())
         return tr("Tätä asetelmaa ei voi ratkaista.");
     return {};

@@ -208,11 +208,11 @@ QString PuzzleGame::title() const
         return tr("%1 – %2").arg(game, name());
     case PuzzleChoice::Kind::Layout:
         if (leastDrags_ > 0)
-            return tr("%1 – Tehtävä (%2 siirtoa)").arg(game).arg(leastDrags_);
+            return tr("%1 – Tehtävä (%n siirtoa)", nullptr, leastDrags_).arg(game);
         return tr("%1 – %2").arg(game, name());
     case PuzzleChoice::Kind::Random:
         if (leastDrags_ > 0)
-            return tr("%1 – Arvottu tehtävä (%2 siirtoa)").arg(game).arg(leastDrags_);
+            return tr("%1 – Arvottu tehtävä (%n siirtoa)", nullptr, leastDrags_).arg(game);
         return tr("%1 – %2").arg(game, name());
     }
     return game;
