@@ -120,17 +120,20 @@ bool BoardGate::run(CommandKind kind, const std::function<void()>& body)
     if (kind == CommandKind::Replacing && host_.boardFacts().has(Fact::ExitGlide))
         return false;
     body();
+    emit ran(kind);
     return true;
 }
 
 void BoardGate::connect(QAction* action, CommandKind kind, std::function<void()> body)
 {
     QObject::connect(action, &QAction::triggered, this, [this, kind, body = std::move(body)] { run(kind, body); });
+    commands_.push_back({action, kind});
 }
 
 void BoardGate::connect(QAbstractButton* button, CommandKind kind, std::function<void()> body)
 {
     QObject::connect(button, &QAbstractButton::clicked, this, [this, kind, body = std::move(body)] { run(kind, body); });
+    commands_.push_back({button, kind});
 }
 
 }  // namespace shell

@@ -15,10 +15,14 @@
 // settle, and then a command that would start or load another game, draw
 // on the panel or choose a saved game is ignored while the won game's big
 // block glides out (also when the settle itself has just won the game).
+// The gate keeps the list of the commands it connected, so that a test can
+// give every one of them, also those added later.
 
 #include <QObject>
+#include <QPointer>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QAbstractButton;
 class QAction;
@@ -62,6 +66,13 @@ private:
 enum class CommandKind {
     Plain,      // runs whenever it is given
     Replacing,  // starts or loads another game, draws on the panel or chooses a saved game
+};
+
+// A command the gate connected: what the player gives it by (a menu item
+// or a key's action, or a button), and its kind.
+struct GateCommand {
+    QPointer<QObject> trigger;  // a QAction or a QAbstractButton
+    CommandKind kind;
 };
 
 // What the gate asks of the window around it.
@@ -112,10 +123,17 @@ public:
     // or the button clicked.
     void connect(QAction* action, CommandKind kind, std::function<void()> body);
     void connect(QAbstractButton* button, CommandKind kind, std::function<void()> body);
+    // Every command connected so far, in the order of connecting.
+    const std::vector<GateCommand>& commands() const { return commands_; }
+
+signals:
+    // A command of `kind` has run (run() returned true).
+    void ran(CommandKind kind);
 
 private:
     GateHost& host_;
     bool pressSwallowed_ = false;
+    std::vector<GateCommand> commands_;
 };
 
 }  // namespace shell
