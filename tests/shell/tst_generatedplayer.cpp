@@ -102,6 +102,11 @@ private slots:
         QTest::addColumn<QString>("steps");
         // TOLVA_WALK_STEPS: steps of one's own, replayed (with TOLVA_WALK_TRACE=1, told step by step).
         QTest::newRow("given") << qEnvironmentVariable("TOLVA_WALK_STEPS");
+        // TAUKO while the last hinted drag glides: the settle wins, and the
+        // pause must not take the result's place.
+        QTest::newRow("TAUKO over the result") << QStringLiteral(
+            "cmd \"Tehtävät…\" 0 #28077; pick 3 #79142; way #26395; way #86892; way #48104; way #96070; "
+            "way #74785; cmd \"Vihje\" 0 #75508; cmd \"TAUKO\" 0 #11582; cmd \"Tallenna siirrot\" 1 #17840");
     }
 
     void recorded()

@@ -288,7 +288,8 @@ void frmVipa1::buildMenus()
     g.connect(mnuVihje, Plain, [this] { hints().hint(); });
     g.connect(mnuRatkaise, Plain, [this] { hints().solve(); });
     g.connect(cmdUusi, Replacing, [this] { cmdUusi_Click(); });
-    g.connect(cmdTauko, Plain, [this] { cmdTauko_Click(); });
+    // TAUKO draws its pause on the panel: not over a won game's result.
+    g.connect(cmdTauko, Replacing, [this] { cmdTauko_Click(); });
 
     // The window's size: a quarter of the design larger (Ctrl++) or smaller
     // (Ctrl+-), or the design's own (Ctrl+0).  Keys of the window, in no menu.
