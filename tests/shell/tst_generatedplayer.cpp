@@ -102,6 +102,10 @@ private slots:
         QTest::addColumn<QString>("steps");
         // TOLVA_WALK_STEPS: steps of one's own, replayed (with TOLVA_WALK_TRACE=1, told step by step).
         QTest::newRow("given") << qEnvironmentVariable("TOLVA_WALK_STEPS");
+        // TAUKO keeps the keys under its panel: Enter presses it again, and
+        // the game's time must not take in the pause.
+        QTest::newRow("TAUKO again under its pause") << QStringLiteral(
+            "key Return #31374; way #90600; time 635 #88426; cmd \"TAUKO\" 0 #11451; time 2403 #6250; key Enter #7224");
         // TAUKO while the last hinted drag glides: the settle wins, and the
         // pause must not take the result's place.
         QTest::newRow("TAUKO over the result") << QStringLiteral(
