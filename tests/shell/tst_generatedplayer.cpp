@@ -106,6 +106,12 @@ private slots:
         // the game's time must not take in the pause.
         QTest::newRow("TAUKO again under its pause") << QStringLiteral(
             "key Return #31374; way #90600; time 635 #88426; cmd \"TAUKO\" 0 #11451; time 2403 #6250; key Enter #7224");
+        // Ctrl+S during the pause saves the time the pause froze.
+        QTest::newRow("a save during the pause") << QStringLiteral(
+            "cmd \"Vaihda pelaajaa\" 1 #37187; type \"Bertta\" #95074; key Return #11071; way #4970; way #33092; "
+            "drag 2 0 -50 #97; way #59601; click txtNimi #50821; type \"abc\" #15355; key Return #14189; "
+            "press 4 2 #697; drag 1 -100 0 #85220; release 2 #79496; way #83555; time 108 #31901; "
+            "cmd \"TAUKO\" 0 #73749; time 87 #61351; time 133 #72296; cmd \"Tallenna siirrot\" 0 #34701");
         // TAUKO while the last hinted drag glides: the settle wins, and the
         // pause must not take the result's place.
         QTest::newRow("TAUKO over the result") << QStringLiteral(
