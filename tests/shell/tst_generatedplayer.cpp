@@ -102,6 +102,14 @@ private slots:
         QTest::addColumn<QString>("steps");
         // TOLVA_WALK_STEPS: steps of one's own, replayed (with TOLVA_WALK_TRACE=1, told step by step).
         QTest::newRow("given") << qEnvironmentVariable("TOLVA_WALK_STEPS");
+        // A zoom while a name is typed: the name stays as typed, neither
+        // replaced by the latest player's nor left selected for the next key.
+        QTest::newRow("a zoom over a typed name") << QStringLiteral(
+            "cmd \"Vaihda pelaajaa\" 0 #64115; type \"ab \" #30240; size max #61216");
+        QTest::newRow("a zoom over a name typed after another's") << QStringLiteral(
+            "click OK; type \"Anna\"; key Return; type \"abc\"; key Return; way; way; way; way; way; way; "
+            "time 3000; cmd \"Tallenna siirrot\" 1; cmd \"Vaihda pelaajaa\" 1; type \"Mikko\"; cmd \"Ctrl++\" 0; "
+            "key Return");
         // TAUKO keeps the keys under its panel: Enter presses it again, and
         // the game's time must not take in the pause.
         QTest::newRow("TAUKO again under its pause") << QStringLiteral(

@@ -346,6 +346,35 @@ private slots:
         QVERIFY(!holds(Fact::MouseDrag));
     }
 
+    // A name being typed at the prompt stays as typed when the window is
+    // zoomed, whether or not a player is on record to be offered there,
+    // and Enter logs in the name typed.
+    void zoomKeepsATypedName_data()
+    {
+        QTest::addColumn<bool>("earlierPlayer");
+        QTest::newRow("no player on record") << false;
+        QTest::newRow("an earlier player on record") << true;
+    }
+
+    void zoomKeepsATypedName()
+    {
+        QFETCH(bool, earlierPlayer);
+        setUp();
+        if (earlierPlayer)
+            writeSaved(QStringLiteral("Anna"), "abc", 6, 20.0f);
+        closeSplash(Wait::Active);
+        QTest::keyClick(w().cmdOK, Qt::Key_Return);  // the intro away: the name prompt
+        QCOMPARE(w().cboNimi->currentText(), earlierPlayer ? QStringLiteral("Anna") : QString());
+        QTest::keyClicks(w().cboNimi, QStringLiteral("Mikko"));
+        QTest::keyClick(w().cboNimi, Qt::Key_Plus, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(scale().scale(), 1.25);
+        QCOMPARE(w().cboNimi->currentText(), QStringLiteral("Mikko"));
+        QCOMPARE(w().cboNimi->lineEdit()->selectedText(), QString());
+        QTest::keyClick(w().cboNimi, Qt::Key_Return);
+        QCOMPARE(w().playerName, QStringLiteral("Mikko"));
+    }
+
     // The size kept from the last run comes back, made to fit the screen;
     // closing keeps the window's size for the next.
     void rememberedSize_data()
