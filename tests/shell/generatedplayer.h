@@ -688,7 +688,7 @@ private:
     static QString describe(const Snap& s)
     {
         QStringList facts;
-        const char* names[] = {"drag", "hold", "hinted", "demo", "pending", "exit", "pause", "panel", "box", "saved"};
+        const char* names[] = {"drag", "hold", "hinted", "demo", "exit", "pause", "panel", "box", "pending", "saved"};
         for (int f = 0; f < shell::kFacts; ++f)
             if (s.facts.has(shell::Fact(f)))
                 facts << QString::fromLatin1(names[f]);

@@ -350,9 +350,9 @@ class tst_gate : public QObject, WindowFixture {
         QTest::newRow("panel") << State::Panel << int(Fact::Panel) << "RRRRRR";
         QTest::newRow("box") << State::Box << int(Fact::Box) << "RRRRRR";
         QTest::newRow("saved games") << State::SavedList << int(Fact::SavedList) << "TTRRRR";
-        // A pending demonstration under the panel: the panel has the board.
-        QTest::newRow("own results at the name prompt")
-            << State::OwnResultsAtThePrompt << int(Fact::DemoPending) << "TTTTTT";
+        // Omat tulokset stops the demonstration's pending start, as the Top
+        // Ten does: the list is a panel over the board.
+        QTest::newRow("own results at the name prompt") << State::OwnResultsAtThePrompt << int(Fact::Panel) << "RRRRRR";
         QTest::newRow("a drag over the saved games") << State::DragOverSavedList << int(Fact::MouseDrag) << "RRRRRR";
         QTest::newRow("a box over the saved games") << State::BoxOverSavedList << int(Fact::Box) << "RRRRRR";
         QTest::newRow("the saved games during the demonstration")
@@ -388,8 +388,11 @@ private slots:
         QTest::newRow("a box during the exit glide") << QList<int>{f(Fact::Box), f(Fact::ExitGlide)} << "RRRRRR";
         QTest::newRow("a pause is a panel") << QList<int>{f(Fact::Pause), f(Fact::Panel)} << "RRRRRR";
         QTest::newRow("a box over the saved games") << QList<int>{f(Fact::Box), f(Fact::SavedList)} << "RRRRRR";
+        // The panel has the board, a pending demonstration or not.
         QTest::newRow("the demonstration pending under the panel")
-            << QList<int>{f(Fact::DemoPending), f(Fact::Panel)} << "TTTTTT";
+            << QList<int>{f(Fact::DemoPending), f(Fact::Panel)} << "RRRRRR";
+        QTest::newRow("the demonstration pending under the saved games")
+            << QList<int>{f(Fact::DemoPending), f(Fact::SavedList)} << "TTTTTT";
     }
 
     void rule()

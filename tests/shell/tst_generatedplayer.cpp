@@ -110,6 +110,16 @@ private slots:
             "click OK; type \"Anna\"; key Return; type \"abc\"; key Return; way; way; way; way; way; way; "
             "time 3000; cmd \"Tallenna siirrot\" 1; cmd \"Vaihda pelaajaa\" 1; type \"Mikko\"; cmd \"Ctrl++\" 0; "
             "key Return");
+        // Omat tulokset stops the demonstration, as the Top Ten does: its
+        // next step would take the list away.
+        QTest::newRow("own results during the demonstration") << QStringLiteral(
+            "cmd \"Siirtoanimaatio\" 0 #94992; cmd \"Omat tulokset\" 0 #78149; time 7165 #57039");
+        // At the name prompt, the demonstration pending, a hint or a block
+        // taken by keys would play unseen under the list.
+        QTest::newRow("a hint under the own results") << QStringLiteral(
+            "click OK #29757; cmd \"Omat tulokset\" 0 #50663; cmd \"Vihje\" 0 #35820");
+        QTest::newRow("a block taken under the own results") << QStringLiteral(
+            "click OK #65020; cmd \"Omat tulokset\" 0 #24004; key 7 #68408; key Space #15000");
         // TAUKO keeps the keys under its panel: Enter presses it again, and
         // the game's time must not take in the pause.
         QTest::newRow("TAUKO again under its pause") << QStringLiteral(

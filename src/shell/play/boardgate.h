@@ -35,11 +35,11 @@ enum class Fact {
     KeyHold,      // a block held by keys
     HintedDrag,   // a drag of Vihje or Ratkaise glides
     Demo,         // the demonstration runs
-    DemoPending,  // its automatic start is pending, the board still the player's
     ExitGlide,    // the game is won: its big block leaves through the gate
     Pause,        // the pause's panel is up
     Panel,        // the message panel is up
     Box,          // a message box is up
+    DemoPending,  // the demonstration's start is pending, the board still the player's
     SavedList,    // the list of saved games is open
 };
 inline constexpr int kFacts = 10;
