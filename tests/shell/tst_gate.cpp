@@ -423,7 +423,8 @@ private slots:
 
     // Every command settles first: a drag under way is dropped, the hints
     // play their drag to its end.  Then a command that would replace the
-    // game or draw on the panel runs, except while the exit glide runs.
+    // game or draw on the panel runs, except while the exit glide runs, and
+    // one that shows the game elsewhere, except while the pause hides it.
     void commands_data()
     {
         addStates();  // a replacing command runs unless the fact is the exit glide
@@ -434,6 +435,7 @@ private slots:
         QFETCH(State, state);
         enter(state, [&] {
             const bool replacingRuns = !holds(Fact::ExitGlide);
+            const bool viewingRuns = !holds(Fact::Pause);
             bool plain = false;
             bool replacing = false;
             QVERIFY(w().gate().run(CommandKind::Plain, [&] {
@@ -445,6 +447,7 @@ private slots:
                 QVERIFY(!w().game.dragging());
             }));
             QCOMPARE(w().gate().run(CommandKind::Replacing, [&] { replacing = true; }), replacingRuns);
+            QCOMPARE(w().gate().run(CommandKind::Viewing, [] {}), viewingRuns);
             QVERIFY(plain);
             QCOMPARE(replacing, replacingRuns);
         });

@@ -110,6 +110,11 @@ private slots:
             "click OK; type \"Anna\"; key Return; type \"abc\"; key Return; way; way; way; way; way; way; "
             "time 3000; cmd \"Tallenna siirrot\" 1; cmd \"Vaihda pelaajaa\" 1; type \"Mikko\"; cmd \"Ctrl++\" 0; "
             "key Return");
+        // The editor opened on a position of a puzzle under way showed its
+        // least drags and its way out; the win was then recorded.
+        QTest::newRow("the editor over a game under way") << QStringLiteral(
+            "cmd \"Tehtävät…\" 0 #49794; pick 3 #50106; way #87909; way #73468; way #59598; way #42336; "
+            "cmd \"Oma tehtävä…\" 1 #80908; way #52815; way #28279");
         // Omat tulokset stops the demonstration, as the Top Ten does: its
         // next step would take the list away.
         QTest::newRow("own results during the demonstration") << QStringLiteral(

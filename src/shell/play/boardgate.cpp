@@ -120,6 +120,9 @@ bool BoardGate::run(CommandKind kind, const std::function<void()>& body)
     // The settle may itself have won the game: its result comes first.
     if (kind == CommandKind::Replacing && host_.boardFacts().has(Fact::ExitGlide))
         return false;
+    // The pause hides the board, its clock stopped: nothing shows the game meanwhile.
+    if (kind == CommandKind::Viewing && host_.boardFacts().has(Fact::Pause))
+        return false;
     body();
     emit ran(kind);
     return true;

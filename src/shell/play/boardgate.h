@@ -14,7 +14,8 @@
 // in which it was connected: a drag under way is dropped, the hints
 // settle, and then a command that would start or load another game, draw
 // on the panel or choose a saved game is ignored while the won game's big
-// block glides out (also when the settle itself has just won the game).
+// block glides out (also when the settle itself has just won the game), and
+// one that shows the game elsewhere is ignored while the pause hides it.
 // The gate keeps the list of the commands it connected, so that a test can
 // give every one of them, also those added later.
 
@@ -66,6 +67,7 @@ private:
 enum class CommandKind {
     Plain,      // runs whenever it is given
     Replacing,  // starts or loads another game, draws on the panel or chooses a saved game
+    Viewing,    // shows the game on the board in a window of its own: not while the pause hides it
 };
 
 // A command the gate connected: what the player gives it by (a menu item
