@@ -625,6 +625,7 @@ private:
         w_.reset();
         // The size kept at the closing is the one the game opens at.
         sp_->windowSizes.offered = sp_->windowSizes.kept;
+        sp_->windowSizes.offeredMaximized = sp_->windowSizes.keptMaximized.value_or(false);
         newWindow();
         startWindow();
     }

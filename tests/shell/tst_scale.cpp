@@ -375,6 +375,32 @@ private slots:
         QCOMPARE(w().playerName, QStringLiteral("Mikko"));
     }
 
+    // A window closed maximised is kept as maximised, with its normal size,
+    // and opens maximised at the next start; made normal it takes that size.
+    void maximisedIsRemembered()
+    {
+        sp_ = std::make_unique<ScriptedPlatform>();
+        sp_->windowSizes.offered = QSize(900, 700);
+        newWindow();
+        closeSplash(Wait::Exposed);
+        w().showMaximized();
+        QTRY_VERIFY(w().isMaximized());
+        QVERIFY(w().close());
+        QCOMPARE(sp_->windowSizes.keptMaximized, std::optional<bool>(true));
+        QCOMPARE(sp_->windowSizes.kept, std::optional<QSize>(QSize(900, 700)));
+
+        sp_->windowSizes.offered = sp_->windowSizes.kept;
+        sp_->windowSizes.offeredMaximized = true;
+        newWindow();
+        closeSplash(Wait::Exposed);
+        QTRY_VERIFY(w().isMaximized());
+        QCOMPARE(scale().scale(), shell::fittingScale(w().centralWidget()->size()));
+        w().showNormal();
+        QTRY_COMPARE(w().size(), QSize(900, 700));
+        QVERIFY(w().close());
+        QCOMPARE(sp_->windowSizes.keptMaximized, std::optional<bool>(false));
+    }
+
     // The size kept from the last run comes back, made to fit the screen;
     // closing keeps the window's size for the next.
     void rememberedSize_data()

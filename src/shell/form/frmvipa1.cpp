@@ -392,7 +392,11 @@ void frmVipa1::Form_Load()
 
 void frmVipa1::splashUnloaded()
 {
-    show();
+    // A window closed maximised comes back maximised.
+    if (platform.windowSizes && platform.windowSizes->rememberedMaximized())
+        showMaximized();
+    else
+        show();
     activateWindow();
     Timer2->start();
 }
@@ -453,8 +457,14 @@ void frmVipa1::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (platform.windowSizes)
-        platform.windowSizes->remember(size());
+    if (platform.windowSizes) {
+        // A maximised window is kept as maximised, with the size it takes
+        // when it is made normal again: not as a plain window as large as
+        // the screen.
+        const bool maximized = isMaximized();
+        platform.windowSizes->remember(maximized ? normalGeometry().size() : size());
+        platform.windowSizes->rememberMaximized(maximized);
+    }
     event->accept();
 }
 
