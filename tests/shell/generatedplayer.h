@@ -1536,7 +1536,10 @@ private:
         }
 
         // Help and the editor: what the game on the board has had.
-        const bool sameGameBack = !b.demo && a.demo && demo_.active && b.history == demo_.history && b.home == demo_.home;
+        // The demonstration ended with no command that puts another game on
+        // the board (a click on its frame, a press, the end of its cycle):
+        // the game put aside is back.
+        const bool sameGameBack = !b.demo && a.demo && demo_.active && !commandGiven_;
         const Change change = (a.demo || b.demo) ? Change::Same : changeOf(a, b);
         if (!a.exitGlide && b.exitGlide) {
             // The game is won: what its record may be.
@@ -1590,7 +1593,8 @@ private:
                                              "at %2 s (after %3)").arg(b.gameTime).arg(demo_.gameTime).arg(why));
         } else if (!a.demo && !b.demo && std::abs(b.gameTime - a.gameTime) > slack) {
             const bool fresh = b.startTime == 0.0f;
-            const bool continued = b.baseTime != a.baseTime;
+            // A saved game continued (the same one again too) starts its clock afresh.
+            const bool continued = b.baseTime != a.baseTime || (commandGiven_ && b.startTime != a.startTime);
             const bool lifted = b.baseTime > 0.0f && std::abs(b.gameTime - b.baseTime) <= slack && a.gameTime < b.baseTime;
             if (!fresh && !continued && !lifted)
                 fail("clock", QStringLiteral("the game's time jumped from %1 to %2 (after %3)")
@@ -1641,7 +1645,10 @@ private:
         }
 
         // The name the player typed is the name that logs in.
-        if (cause == Cause::Action && step_ && a.nameFocused && b.nameShown && isEdit(*step_)) {
+        // (Typed: the text changed by the player's own keys; once typed, the
+        // player's keys and clicks in the box move its cursor too.)
+        if (cause == Cause::Action && step_ && a.nameFocused && b.nameShown && isEdit(*step_, a)
+            && (typed_.active || b.nameText != a.nameText)) {
             typed_.active = true;
             typed_.text = b.nameText;
             typed_.selected = b.nameSelected;
@@ -1652,7 +1659,7 @@ private:
             else if (b.nameText != typed_.text)
                 fail("name", QStringLiteral("the name typed, \"%1\", became \"%2\" (after %3)")
                                  .arg(typed_.text, b.nameText, why));
-            else if (a.nameFocused && b.nameFocused
+            else if (a.nameFocused && b.nameFocused && keepsFocus(cause)
                      && (b.nameSelected != typed_.selected || b.nameCursor != typed_.cursor))
                 fail("name", QStringLiteral("the name typed, \"%1\", was selected as \"%2\" (after %3)")
                                  .arg(typed_.text, b.nameSelected, why));
@@ -1671,16 +1678,34 @@ private:
             typed_.active = false;
     }
 
-    // A key or characters the name box takes as editing its text.
-    static bool isEdit(const Step& s)
+    // A cause that moves no focus: a timer, a resize, a command (a click or a
+    // key elsewhere may take the focus away and give it back, text selected
+    // as a box given the focus by Tab selects it).
+    bool keepsFocus(Cause cause) const
     {
-        if (s.op == Op::Type)
+        if (cause == Cause::Timer || cause == Cause::Time)
             return true;
-        if (s.op != Op::Key)
-            return false;
+        return step_ && (step_->op == Op::Size || step_->op == Op::Command
+                         || (step_->op == Op::Key && step_->text.startsWith(u"Ctrl+")));
+    }
+
+    // What the name box, with the keyboard's focus, takes as the player's
+    // editing of its text: characters, the editing keys (the keys of the
+    // commands it keeps as its own among them), a click into it.
+    bool isEdit(const Step& s, const Snap& a)
+    {
+        if (s.op == Op::Type || (s.op == Op::Click && s.text == u"cboNimi"))
+            return true;
+        QString keys = s.op == Op::Key ? s.text : QString();
+        if (s.op == Op::Command && s.a > 0)
+            if (const shell::GateCommand* c = commandNamed(s.text))
+                if (auto* action = qobject_cast<QAction*>(c->trigger.data()); action && !action->shortcuts().isEmpty())
+                    keys = action->shortcuts()[std::min<qsizetype>(s.a - 1, action->shortcuts().size() - 1)]
+                               .toString(QKeySequence::PortableText);
         static const QStringList kEdits = {"Backspace", "Del", "Left", "Right", "Home", "End", "Space",
-                                           "Ctrl+A", "Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "Ctrl+E"};
-        return kEdits.contains(s.text) || (s.text.size() == 1 && s.text.at(0).isLetterOrNumber());
+                                           "Ctrl+A", "Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "Ctrl+E",
+                                           "Ctrl+Shift+C", "Ctrl+L"};
+        return a.nameFocused && (kEdits.contains(keys) || (keys.size() == 1 && keys.at(0).isLetterOrNumber()));
     }
 
     // The history holds the layout at some entry.
@@ -1819,7 +1844,8 @@ private:
         // A game continued comes back as it was saved, showing the saved whole
         // seconds, its clock going on from the saved time less two.
         const Snap& after = last_;
-        if (!after.demo && !before.demo && after.baseTime > 0.0f && after.baseTime != before.baseTime) {
+        if (!after.demo && !before.demo && after.baseTime > 0.0f
+            && (after.baseTime != before.baseTime || (commandGiven_ && after.startTime != before.startTime))) {
             ++figures_.continued;
             bool found = false;
             for (qsizetype at = 0; at + records::SavedGame::kSize <= vipa.size(); at += records::SavedGame::kSize) {
