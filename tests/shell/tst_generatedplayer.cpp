@@ -13,9 +13,9 @@ namespace {
 // Under the sanitizers every step costs many times more: the same seeds,
 // shorter walks.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kStepsPerSeed = 120;
+constexpr int kStepsPerSeed = 250;
 #else
-constexpr int kStepsPerSeed = 500;
+constexpr int kStepsPerSeed = 2500;
 #endif
 
 // The walk's failure, its seed, and the shortest sequence of steps found
@@ -85,7 +85,7 @@ private slots:
     void fixedSeeds_data()
     {
         QTest::addColumn<uint>("seed");
-        for (uint seed : {1u, 2u, 3u, 4u, 5u, 6u})
+        for (uint seed = 1; seed <= 16; ++seed)
             QTest::addRow("seed %u", seed) << seed;
     }
 
