@@ -451,7 +451,6 @@ inline QString takenName(const QString& typed)
     return withoutBlanks(withoutBlanks(typed).left(16));
 }
 
-
 // ---- The player -------------------------------------------------------------------
 
 class Player : public WindowFixture {
@@ -1543,8 +1542,7 @@ private:
         const Change change = (a.demo || b.demo) ? Change::Same : changeOf(a, b);
         if (!a.exitGlide && b.exitGlide) {
             // The game is won: what its record may be.
-            win_.pending.push_back({int(b.history.size()) - 1, b.home, helped_ || b.windowHelped, peeked_, b.onPuzzle,
-                                    b.playerName});
+            win_.pending.push_back({int(b.history.size()) - 1, b.home, helped_ || b.windowHelped, peeked_, b.onPuzzle});
             win_.player = b.playerName;
             win_.gliding = true;
         }
@@ -1874,7 +1872,6 @@ private:
         bool helped = false;
         bool peeked = false;
         bool puzzle = false;
-        QString player;
     };
     struct Wins {
         std::vector<WinSeen> pending;  // won since the files were last looked at
