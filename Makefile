@@ -3,7 +3,7 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 
-.PHONY: all setup configure build run test bench clean install package sanitize fuzz translations
+.PHONY: all setup configure build run test soak bench clean install package sanitize fuzz translations
 
 all: build
 
@@ -23,6 +23,16 @@ run: configure
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The generated player (tests/shell/generatedplayer.h) for as long as asked:
+# STEPS steps in walks of 400, from SEED (the clock's when none is given).  A
+# failing walk prints its seed and the shortest sequence of steps that still
+# fails.
+STEPS ?= 20000
+soak: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tst_generatedplayer
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='qt.qpa.*=false' LC_ALL=C LANGUAGE= \
+	  TOLVA_SOAK_SEED=$(SEED) TOLVA_SOAK_STEPS=$(STEPS) ./tests/tst_generatedplayer soak -maxwarnings 0
 
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target tolvakokeilu benchmarks

@@ -171,6 +171,10 @@ private slots:
         clock().advance(30.0f);
         w().Timer1_Timer();
         QCOMPARE(w().lblAsek->text(), QStringLiteral("70"));
+        // TAUKO, which keeps the keys under the panel, takes nothing again ...
+        w().cmdTauko->setFocus();
+        QTest::keyClick(w().cmdTauko, Qt::Key_Space);
+        QVERIFY(qAbs(w().game.pauseTime - 40.3f) < 0.01f);
         // ... and OK takes the time back to where the pause froze it.
         QTest::mouseClick(w().cmdOK, Qt::LeftButton);
         QVERIFY(w().Tulos->isHidden());

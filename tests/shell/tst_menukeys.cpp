@@ -78,7 +78,7 @@ private slots:
     }
 
     // Under a drag the step waits: the command puts the drag back first and
-    // then steps; under the demonstration nothing steps.
+    // then steps; under the demonstration and the pause nothing steps.
     void stepsAskTheGate()
     {
         openBoard(Wait::Active);
@@ -99,6 +99,17 @@ private slots:
         const board::PositionCode during = board::encode(w().game.board);
         redo()->trigger();
         QCOMPARE(board::encode(w().game.board), during);
+
+        // Under the pause both are enabled, and neither steps.
+        w().Frame1_Click();
+        QCOMPARE(shown(), 1);
+        w().cmdTauko->click();
+        QVERIFY(holds(Fact::Pause));
+        QVERIFY(undo()->isEnabled() && redo()->isEnabled());
+        key(Qt::Key_Z);
+        QCOMPARE(shown(), 1);
+        key(Qt::Key_Y);
+        QCOMPARE(shown(), 1);
     }
 
     // In the name and password boxes the keys edit the text; Ctrl+V still

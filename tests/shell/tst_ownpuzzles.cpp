@@ -178,6 +178,49 @@ private slots:
         QCOMPARE(editor().figures().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Vähintään 59 siirtoa"));
     }
 
+    // The editor starts from the start of the game on the board, never a
+    // later position of it (its least drags and summit would be a hint
+    // with no mark): in a game under way, and during the demonstration
+    // from the game put aside, not from the demonstration's board.  While
+    // the pause hides the board, Ctrl+E does nothing.
+    void editorStartsFromTheGamesStart_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("a game under way") << "playing";
+        QTest::newRow("the demonstration") << "demonstration";
+        QTest::newRow("the pause") << "pause";
+    }
+
+    void editorStartsFromTheGamesStart()
+    {
+        QFETCH(QString, when);
+        openBoard(Wait::Active);
+        w().mnuTehtavat->trigger();
+        w().puzzleChooser()->list()->setCurrentRow(PuzzleChooser::ladderRow(0));
+        QTest::keyClick(w().puzzleChooser()->list(), Qt::Key_Return);
+        const board::Layout start = layoutFrom(kLadderFirst);
+        QCOMPARE(onTheBoard(), start);
+        board::Solver solver;
+        w().movePlayer().play(solver.hint(start).next, BoardInput::Take, {});
+        while (w().movePlayer().playing())
+            w().animator().Timer4_Timer();
+        QVERIFY(onTheBoard() != start);
+        if (when == "demonstration") {
+            w().mnuSA->trigger();
+            QVERIFY(holds(Fact::Demo));
+        } else if (when == "pause") {
+            w().cmdTauko->click();
+            QVERIFY(holds(Fact::Pause));
+        }
+        QTest::keyClick(w().windowHandle(), Qt::Key_E, Qt::ControlModifier);
+        if (when == "pause") {
+            QVERIFY(!w().ownPuzzles().editor());
+            return;
+        }
+        QVERIFY(w().ownPuzzles().editor() && editor().isVisible());
+        QCOMPARE(editor().model().layout(), start);
+    }
+
     // The figures under the board, from the table.
     void liveFigures_data()
     {

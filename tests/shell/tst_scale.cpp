@@ -346,6 +346,61 @@ private slots:
         QVERIFY(!holds(Fact::MouseDrag));
     }
 
+    // A name being typed at the prompt stays as typed when the window is
+    // zoomed, whether or not a player is on record to be offered there,
+    // and Enter logs in the name typed.
+    void zoomKeepsATypedName_data()
+    {
+        QTest::addColumn<bool>("earlierPlayer");
+        QTest::newRow("no player on record") << false;
+        QTest::newRow("an earlier player on record") << true;
+    }
+
+    void zoomKeepsATypedName()
+    {
+        QFETCH(bool, earlierPlayer);
+        setUp();
+        if (earlierPlayer)
+            writeSaved(QStringLiteral("Anna"), "abc", 6, 20.0f);
+        closeSplash(Wait::Active);
+        QTest::keyClick(w().cmdOK, Qt::Key_Return);  // the intro away: the name prompt
+        QCOMPARE(w().cboNimi->currentText(), earlierPlayer ? QStringLiteral("Anna") : QString());
+        QTest::keyClicks(w().cboNimi, QStringLiteral("Mikko"));
+        QTest::keyClick(w().cboNimi, Qt::Key_Plus, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(scale().scale(), 1.25);
+        QCOMPARE(w().cboNimi->currentText(), QStringLiteral("Mikko"));
+        QCOMPARE(w().cboNimi->lineEdit()->selectedText(), QString());
+        QTest::keyClick(w().cboNimi, Qt::Key_Return);
+        QCOMPARE(w().playerName, QStringLiteral("Mikko"));
+    }
+
+    // A window closed maximised is kept as maximised, with its normal size,
+    // and opens maximised at the next start; made normal it takes that size.
+    void maximisedIsRemembered()
+    {
+        sp_ = std::make_unique<ScriptedPlatform>();
+        sp_->windowSizes.offered = QSize(900, 700);
+        newWindow();
+        closeSplash(Wait::Exposed);
+        w().showMaximized();
+        QTRY_VERIFY(w().isMaximized());
+        QVERIFY(w().close());
+        QCOMPARE(sp_->windowSizes.keptMaximized, std::optional<bool>(true));
+        QCOMPARE(sp_->windowSizes.kept, std::optional<QSize>(QSize(900, 700)));
+
+        sp_->windowSizes.offered = sp_->windowSizes.kept;
+        sp_->windowSizes.offeredMaximized = true;
+        newWindow();
+        closeSplash(Wait::Exposed);
+        QTRY_VERIFY(w().isMaximized());
+        QCOMPARE(scale().scale(), shell::fittingScale(w().centralWidget()->size()));
+        w().showNormal();
+        QTRY_COMPARE(w().size(), QSize(900, 700));
+        QVERIFY(w().close());
+        QCOMPARE(sp_->windowSizes.keptMaximized, std::optional<bool>(false));
+    }
+
     // The size kept from the last run comes back, made to fit the screen;
     // closing keeps the window's size for the next.
     void rememberedSize_data()

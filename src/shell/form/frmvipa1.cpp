@@ -292,7 +292,8 @@ void frmVipa1::buildMenus()
     g.connect(mnuVihje, Plain, [this] { hints().hint(); });
     g.connect(mnuRatkaise, Plain, [this] { hints().solve(); });
     g.connect(cmdUusi, Replacing, [this] { cmdUusi_Click(); });
-    g.connect(cmdTauko, Plain, [this] { cmdTauko_Click(); });
+    // TAUKO draws its pause on the panel: not over a won game's result.
+    g.connect(cmdTauko, Replacing, [this] { cmdTauko_Click(); });
 
     // The window's size: a quarter of the design larger (Ctrl++) or smaller
     // (Ctrl+-), or the design's own (Ctrl+0).  Keys of the window, in no menu.
@@ -396,7 +397,11 @@ void frmVipa1::Form_Load()
 
 void frmVipa1::splashUnloaded()
 {
-    show();
+    // A window closed maximised comes back maximised.
+    if (platform.windowSizes && platform.windowSizes->rememberedMaximized())
+        showMaximized();
+    else
+        show();
     activateWindow();
     Timer2->start();
 }
@@ -457,8 +462,14 @@ void frmVipa1::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (platform.windowSizes)
-        platform.windowSizes->remember(size());
+    if (platform.windowSizes) {
+        // A maximised window is kept as maximised, with the size it takes
+        // when it is made normal again: not as a plain window as large as
+        // the screen.
+        const bool maximized = isMaximized();
+        platform.windowSizes->remember(maximized ? normalGeometry().size() : size());
+        platform.windowSizes->rememberMaximized(maximized);
+    }
     event->accept();
 }
 

@@ -69,6 +69,11 @@ void frmVipa1::Timer2_Timer()
 
 void frmVipa1::cmdTauko_Click()
 {
+    // TAUKO keeps the keyboard's focus under its panel: pressed again while
+    // the pause is pending (its panel up, or a list opened over it), it
+    // would take the time afresh with the pause in it.  The pause stands.
+    if (game.startTime != 0.0f && game.pauseTime > 0.0f)
+        return;
     // A pause just after midnight freezes the right time too.
     game.pauseTime = game.elapsedAt(now());
     showPausePanel();

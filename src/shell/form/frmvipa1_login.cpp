@@ -126,6 +126,7 @@ void frmVipa1::cboNimi_KeyPress(int& keyAscii)
     if (name != typed)
         cboNimi->setEditText(name);
     playerName = name;
+    cboNimi->taken();
     cboNimi->hide();
     ssna();
 }
@@ -137,6 +138,7 @@ void frmVipa1::cboNimi_Click()
         return;
     demoOutsideStop();
     playerName = takenName(cboNimi->itemText(chosen));
+    cboNimi->taken();
     cboNimi->hide();
     ssna();
 }

@@ -2,7 +2,6 @@
 // recent player preselected.
 #include "shell/form/frmvipa1.h"
 
-#include <QLineEdit>
 #include <QTimer>
 
 #include "records/namescan.h"
@@ -24,8 +23,9 @@ void frmVipa1::nimet()
         if (!listed)
             cboNimi->addName(name);
     }
-    cboNimi->setEditText(scan.hasLatest ? scan.latestName : typed);
-    cboNimi->lineEdit()->selectAll();
+    // This runs at every resize, the zoom keys' too: a name the player is
+    // typing stays as typed, and the next key does not wipe it.
+    cboNimi->offer(scan.hasLatest ? scan.latestName : typed);
 
     // This runs on every resize: a file that cannot be read is told once,
     // after the resize, and again only when the trouble changes.  A data

@@ -12,8 +12,12 @@ void frmVipa1::buildOwnPuzzles()
 {
     // The day's puzzle follows the game's clock.
     puzzle().setToday([this] { return platform.clock.now().date(); });
+    // The editor starts from the start of the game on the board (of the game
+    // put aside while the demonstration plays): a later position of a game
+    // in progress, with its least drags and its way out, would be a hint
+    // that leaves no mark.
     auto* own = new OwnPuzzles(puzzle(), boardFrame, faces,
-                               {.boardLayout = [this] { return board::layoutOf(game.board); },
+                               {.boardLayout = [this] { return gameAside_ ? gameAside_->game.start : game.home(); },
                                 // A puzzle played from the editor or a code replaces the game: a command.
                                 .play =
                                     [this](const PuzzleChoice& choice) {
@@ -28,7 +32,7 @@ void frmVipa1::buildOwnPuzzles()
     mnuTied->addAction(own->codeAction());
     own->keepKeysInTextBoxes({cboNimi, txtNimi});
     BoardGate& g = gate();
-    g.connect(own->editorAction(), CommandKind::Plain, [own] { own->openEditor(); });
+    g.connect(own->editorAction(), CommandKind::Viewing, [own] { own->openEditor(); });
     g.connect(own->copyAction(), CommandKind::Plain, [own] { own->copyCode(); });
     g.connect(own->codeAction(), CommandKind::Plain, [own] { own->openCodeBox(); });
 }

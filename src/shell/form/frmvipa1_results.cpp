@@ -159,6 +159,10 @@ void frmVipa1::mnuTT_Click()
 
 void frmVipa1::mnuOT_Click()
 {
+    // The list stops the demonstration as the Top Ten does: its next step
+    // would take the list away.
+    demoOutsideStop();
+    Frame1->hide();
     // Reading, listing and pruning happen together: a player with more than
     // ten results loses the lowest one, and a failed pruning leaves the file
     // as it was.  A win just written is on the list.

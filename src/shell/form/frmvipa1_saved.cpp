@@ -22,6 +22,13 @@ constexpr int kFewestMovesSaved = 6;
 // the game listed.
 constexpr int kListedDate = Qt::UserRole + 1;
 
+// The time a save writes: the time frozen at the pause while one is
+// pending, else the game's time now.
+float timeToSave(board::Game& game, float now)
+{
+    return game.pauseTime != 0.0f ? game.pauseTime : game.elapsedAt(now);
+}
+
 // The keys of the saved-games list.  The arrows, Home and End move the
 // selection, and Enter chooses the entry selected, as a click chooses the
 // entry clicked; Esc puts the list away.
@@ -100,7 +107,7 @@ void frmVipa1::mnuSave_Click()
         platform.dialogs.ok(tr("Salasana puuttuu!"));
         return;
     }
-    module.saveTime = records::saveTimeOf(game.elapsedAt(now()));
+    module.saveTime = records::saveTimeOf(timeToSave(game, now()));
     if (Tall()) {
         game.savedFlag = 1;
         // Told on the instruction label, which the next grab hides.
@@ -147,8 +154,7 @@ bool frmVipa1::mayReplaceGame()
     endDemoOverGame();
     if (!movesToKeep())
         return true;
-    const float elapsed = game.pauseTime != 0.0f ? game.pauseTime : game.elapsedAt(now());
-    module.saveTime = records::saveTimeOf(elapsed);
+    module.saveTime = records::saveTimeOf(timeToSave(game, now()));
     switch (platform.dialogs.yesNoCancel(tr("Tallennatko siirrot?"))) {
     case Answer::Yes:
         // Nothing the player plays moves while the box is up, but the

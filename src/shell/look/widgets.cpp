@@ -68,6 +68,8 @@ NameBox::NameBox(QWidget* parent) : QComboBox(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // Only the player's own edits: text put there by the game is no edit.
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { playersOwn_ = true; });
 }
 
 int NameBox::compareNames(const QString& a, const QString& b)
@@ -83,7 +85,28 @@ void NameBox::addName(const QString& name)
     int at = 0;
     while (at < count() && compareNames(itemText(at), name) <= 0)
         ++at;
+    // The first name put into an empty list also fills the edit field.
+    QLineEdit* edit = lineEdit();
+    const QString text = edit->text();
+    const int cursor = edit->cursorPosition();
+    const int selected = edit->selectionStart();
+    const int length = edit->selectionLength();
     insertItem(at, name);
+    if (playersOwn_ && edit->text() != text) {
+        edit->setText(text);
+        if (selected >= 0)
+            edit->setSelection(selected, length);
+        else
+            edit->setCursorPosition(cursor);
+    }
+}
+
+void NameBox::offer(const QString& name)
+{
+    if (playersOwn_)
+        return;
+    setEditText(name);
+    lineEdit()->selectAll();
 }
 
 KeyPressHook::KeyPressHook(QObject* watched, Handler handler, const QAction* menuAction)

@@ -48,15 +48,26 @@ public:
 };
 
 // The name box: an editable combo box whose list stays in alphabetical order
-// and takes no entries from typing.
+// and takes no entries from typing.  A name the player has typed into it is
+// the player's own until it is taken: the game's offers leave it alone.
 class NameBox : public QComboBox {
     Q_OBJECT
 public:
     explicit NameBox(QWidget* parent = nullptr);
-    // Adds a name where the order puts it.
+    // Adds a name where the order puts it.  A name of the player's own in
+    // the edit field stays there as it is.
     void addName(const QString& name);
     // The order of the list: negative when a comes before b.
     static int compareNames(const QString& a, const QString& b);
+
+    // Puts `name` into the edit field, all of it selected, unless the
+    // player has typed a name of their own there.
+    void offer(const QString& name);
+    // The name in the box has been taken: the next offer goes in again.
+    void taken() { playersOwn_ = false; }
+
+private:
+    bool playersOwn_ = false;
 };
 
 // Hands every key that produces a character to a handler as its character

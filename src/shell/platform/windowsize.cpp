@@ -12,6 +12,7 @@ QSettings windowSettings()
 }
 
 const QString kWindowSizeKey = QStringLiteral("window/size");
+const QString kMaximizedKey = QStringLiteral("window/maximized");
 
 }  // namespace
 
@@ -26,6 +27,16 @@ std::optional<QSize> SettingsWindowSizes::remembered()
 void SettingsWindowSizes::remember(QSize size)
 {
     windowSettings().setValue(kWindowSizeKey, size);
+}
+
+bool SettingsWindowSizes::rememberedMaximized()
+{
+    return windowSettings().value(kMaximizedKey, false).toBool();
+}
+
+void SettingsWindowSizes::rememberMaximized(bool maximized)
+{
+    windowSettings().setValue(kMaximizedKey, maximized);
 }
 
 }  // namespace shell

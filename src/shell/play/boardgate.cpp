@@ -24,8 +24,6 @@ constexpr std::array<std::array<Verdict, kBoardInputs>, kFacts> kRules = {{
     {S, R, R, R, R, R},
     /* Demo: a grab stops it and is used up */
     {S, R, S, R, R, R},
-    /* DemoPending: the board is the player's; a grab cancels the start */
-    {T, T, T, T, T, T},
     /* ExitGlide: the game is over */
     {R, R, R, R, R, R},
     /* Pause */
@@ -34,6 +32,9 @@ constexpr std::array<std::array<Verdict, kBoardInputs>, kFacts> kRules = {{
     {R, R, R, R, R, R},
     /* Box */
     {R, R, R, R, R, R},
+    /* DemoPending: the board is the player's, once no panel or box lies
+       over it; a grab cancels the start */
+    {T, T, T, T, T, T},
     /* SavedList: playing on by the mouse or the arrows puts the list away;
        the keys meant for the board go to the list */
     {T, T, R, R, R, R},
@@ -60,8 +61,8 @@ BoardFacts& BoardFacts::set(Fact fact, bool holds)
 const Fact* BoardFacts::deciding() const
 {
     static constexpr std::array<Fact, kFacts> kOrder = {
-        Fact::MouseDrag, Fact::KeyHold, Fact::HintedDrag, Fact::Demo,  Fact::DemoPending,
-        Fact::ExitGlide, Fact::Pause,   Fact::Panel,      Fact::Box,   Fact::SavedList};
+        Fact::MouseDrag, Fact::KeyHold, Fact::HintedDrag, Fact::Demo,        Fact::ExitGlide,
+        Fact::Pause,     Fact::Panel,   Fact::Box,        Fact::DemoPending, Fact::SavedList};
     for (const Fact& fact : kOrder)
         if (has(fact))
             return &fact;
@@ -119,18 +120,24 @@ bool BoardGate::run(CommandKind kind, const std::function<void()>& body)
     // The settle may itself have won the game: its result comes first.
     if (kind == CommandKind::Replacing && host_.boardFacts().has(Fact::ExitGlide))
         return false;
+    // The pause hides the board, its clock stopped: nothing shows the game meanwhile.
+    if (kind == CommandKind::Viewing && host_.boardFacts().has(Fact::Pause))
+        return false;
     body();
+    emit ran(kind);
     return true;
 }
 
 void BoardGate::connect(QAction* action, CommandKind kind, std::function<void()> body)
 {
     QObject::connect(action, &QAction::triggered, this, [this, kind, body = std::move(body)] { run(kind, body); });
+    commands_.push_back({action, kind});
 }
 
 void BoardGate::connect(QAbstractButton* button, CommandKind kind, std::function<void()> body)
 {
     QObject::connect(button, &QAbstractButton::clicked, this, [this, kind, body = std::move(body)] { run(kind, body); });
+    commands_.push_back({button, kind});
 }
 
 }  // namespace shell

@@ -14,11 +14,16 @@
 // in which it was connected: a drag under way is dropped, the hints
 // settle, and then a command that would start or load another game, draw
 // on the panel or choose a saved game is ignored while the won game's big
-// block glides out (also when the settle itself has just won the game).
+// block glides out (also when the settle itself has just won the game), and
+// one that shows the game elsewhere is ignored while the pause hides it.
+// The gate keeps the list of the commands it connected, so that a test can
+// give every one of them, also those added later.
 
 #include <QObject>
+#include <QPointer>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QAbstractButton;
 class QAction;
@@ -31,11 +36,11 @@ enum class Fact {
     KeyHold,      // a block held by keys
     HintedDrag,   // a drag of Vihje or Ratkaise glides
     Demo,         // the demonstration runs
-    DemoPending,  // its automatic start is pending, the board still the player's
     ExitGlide,    // the game is won: its big block leaves through the gate
     Pause,        // the pause's panel is up
     Panel,        // the message panel is up
     Box,          // a message box is up
+    DemoPending,  // the demonstration's start is pending, the board still the player's
     SavedList,    // the list of saved games is open
 };
 inline constexpr int kFacts = 10;
@@ -62,6 +67,14 @@ private:
 enum class CommandKind {
     Plain,      // runs whenever it is given
     Replacing,  // starts or loads another game, draws on the panel or chooses a saved game
+    Viewing,    // shows the game on the board in a window of its own: not while the pause hides it
+};
+
+// A command the gate connected: what the player gives it by (a menu item
+// or a key's action, or a button), and its kind.
+struct GateCommand {
+    QPointer<QObject> trigger;  // a QAction or a QAbstractButton
+    CommandKind kind;
 };
 
 // What the gate asks of the window around it.
@@ -112,10 +125,17 @@ public:
     // or the button clicked.
     void connect(QAction* action, CommandKind kind, std::function<void()> body);
     void connect(QAbstractButton* button, CommandKind kind, std::function<void()> body);
+    // Every command connected so far, in the order of connecting.
+    const std::vector<GateCommand>& commands() const { return commands_; }
+
+signals:
+    // A command of `kind` has run (run() returned true).
+    void ran(CommandKind kind);
 
 private:
     GateHost& host_;
     bool pressSwallowed_ = false;
+    std::vector<GateCommand> commands_;
 };
 
 }  // namespace shell

@@ -29,7 +29,7 @@ class LayoutEditorWindow;
 class PuzzleCodeBox;
 
 struct OwnPuzzlesHooks {
-    // The blocks on the board as they stand.
+    // The layout the editor starts from: the start of the game on the board.
     std::function<board::Layout()> boardLayout;
     // Puts the puzzle on the board as the chooser's Pelaa does.
     std::function<void(const PuzzleChoice&)> play;
@@ -49,8 +49,8 @@ public:
     QAction* copyAction() const { return copyAction_; }
     QAction* codeAction() const { return codeAction_; }
 
-    // Ctrl+E: the editor, starting from the layout on the board (a window
-    // already open keeps what is set up in it).
+    // Ctrl+E: the editor, starting from the start of the game on the board
+    // (a window already open keeps what is set up in it).
     void openEditor();
     // Ctrl+Shift+C: the code of the puzzle on the board (its start) on the
     // clipboard.
