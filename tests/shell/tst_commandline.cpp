@@ -131,8 +131,8 @@ private slots:
         QTest::newRow("--help") << "--help" << 0 << help;
         QTest::newRow("-h") << "-h" << 0 << help;
         QTest::newRow("help wins over the rest") << "--data-folder /d --help" << 0 << help;
-        QTest::newRow("--version") << "--version" << 0 << QStringList{"tolvakokeilu 1.0.0\n"};
-        QTest::newRow("-v") << "-v" << 0 << QStringList{"tolvakokeilu 1.0.0\n"};
+        QTest::newRow("--version") << "--version" << 0 << QStringList{"tolvakokeilu 1.1.0\n"};
+        QTest::newRow("-v") << "-v" << 0 << QStringList{"tolvakokeilu 1.1.0\n"};
         const QString tryHelp = "\nTry 'tolvakokeilu --help' for the options.\n";
         QTest::newRow("Qt's --help-all is not ours") << "--help-all" << 2
                                                      << QStringList{"Unknown option 'help-all'.", tryHelp};
@@ -189,7 +189,7 @@ private slots:
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
         QTest::newRow("--help") << QStringList{"--help"} << "" << 0 << "Usage: tolvakokeilu [options]" << "";
-        QTest::newRow("--version") << QStringList{"--version"} << "" << 0 << "tolvakokeilu 1.0.0" << "";
+        QTest::newRow("--version") << QStringList{"--version"} << "" << 0 << "tolvakokeilu 1.1.0" << "";
         QTest::newRow("mistake") << QStringList{"--bogus"} << "" << 2 << "" << "Unknown option 'bogus'.";
         // A code the box refuses is refused before any window, in the
         // box's words and the desktop's language.
