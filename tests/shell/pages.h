@@ -6,9 +6,10 @@
 //
 // A key is named as Qt names it in its portable form ("Ctrl+Shift+C",
 // "F10", "Esc", "Home"), with Enter for the Return key and Delete for Del;
-// the space bar and the arrows also by their Finnish words (not by the
-// arrows' signs, which the pages use for menu paths), and the digits 1 to 9
-// also as the range "1–9".
+// in Finnish also by the words Qt's Finnish menus use for Shift ("Vaihto":
+// Ctrl+Vaihto+C), the space bar, Tab and Backspace, and the arrows by their
+// plain Finnish words (not by the arrows' signs, which the pages use for
+// menu paths); the digits 1 to 9 also as the range "1–9".
 
 #include <QFile>
 #include <QKeySequence>
@@ -136,6 +137,7 @@ inline const QList<std::pair<QString, Qt::Key>>& keyWords()
     static const QList<std::pair<QString, Qt::Key>> words{
         {QStringLiteral("Enter"), Qt::Key_Return},    {QStringLiteral("Return"), Qt::Key_Return},
         {QStringLiteral("Delete"), Qt::Key_Delete},   {QStringLiteral("Välilyönti"), Qt::Key_Space},
+        {QStringLiteral("Sarkain"), Qt::Key_Tab},     {QStringLiteral("Askelpalautin"), Qt::Key_Backspace},
         {QStringLiteral("Vasen"), Qt::Key_Left},      {QStringLiteral("Oikea"), Qt::Key_Right},
         {QStringLiteral("Ylös"), Qt::Key_Up},         {QStringLiteral("Alas"), Qt::Key_Down},
         {QStringLiteral("Escape"), Qt::Key_Escape},   {QStringLiteral("Page Up"), Qt::Key_PageUp},
@@ -151,11 +153,16 @@ inline QStringList keyNames(QKeyCombination key)
     QString own = QKeySequence(plain).toString(QKeySequence::PortableText);
     QStringList names;
     const QString prefix = own.left(own.size() - QKeySequence(plain.key()).toString(QKeySequence::PortableText).size());
+    QStringList keys;
     for (const auto& [word, wordKey] : keyWords())
         if (wordKey == plain.key())
-            names << prefix + word;
+            keys << word;
     if (plain.key() != Qt::Key_Return && plain.key() != Qt::Key_Delete)
-        names << own;  // Qt's "Return" and "Del" are no key's name on a keyboard here
+        keys << own.mid(prefix.size());  // Qt's "Return" and "Del" are no key's name on a keyboard here
+    for (const QString& modifiers : {prefix, QString(prefix).replace(QStringLiteral("Shift+"), QStringLiteral("Vaihto+"))})
+        for (const QString& name : keys)
+            names << modifiers + name;
+    names.removeDuplicates();
     if (plain.keyboardModifiers() == Qt::NoModifier && plain.key() >= Qt::Key_1 && plain.key() <= Qt::Key_9)
         names << QStringLiteral("1–9");
     return names;
@@ -175,14 +182,14 @@ inline QStringList keysNamedIn(const QString& text)
 {
     QStringList found;
     static const QRegularExpression combined(QStringLiteral(
-        "(?<![\\p{L}\\p{N}])((?:(?:Ctrl|Shift|Alt|Meta)\\+)+)([\\p{L}][\\p{L}\\p{N}]*|\\p{N}+|[^\\s\\p{L}\\p{N}])"));
+        "(?<![\\p{L}\\p{N}])((?:(?:Ctrl|Shift|Vaihto|Alt|Meta)\\+)+)([\\p{L}][\\p{L}\\p{N}]*|\\p{N}+|[^\\s\\p{L}\\p{N}])"));
     for (auto m = combined.globalMatch(text); m.hasNext();) {
         const QRegularExpressionMatch k = m.next();
         QString key = k.captured(2);
         for (const auto& [word, wordKey] : keyWords())
             if (key == word)
                 key = QKeySequence(wordKey).toString(QKeySequence::PortableText);
-        found << k.captured(1) + key;
+        found << QString(k.captured(1)).replace(QStringLiteral("Vaihto+"), QStringLiteral("Shift+")) + key;
     }
     static const QRegularExpression functionKey(QStringLiteral("(?<![\\p{L}\\p{N}+])F\\d+(?![\\p{L}\\p{N}])"));
     for (auto m = functionKey.globalMatch(text); m.hasNext();)
