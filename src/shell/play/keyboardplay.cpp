@@ -21,14 +21,14 @@ using keys::kDigit0;
 // enough for the label's place.
 const char* const kKeysNote = QT_TRANSLATE_NOOP("shell::KeyboardPlay", "Välilyönti: tartu, irrota\nNuolet: siirrä\nEsc: pala takaisin");
 
-bool is(int keyCode, BoardKeyUse use)
+bool keyIs(int keyCode, BoardKeyUse use)
 {
     return boardKeyUse(keyCode) == use;
 }
 
 bool isDigit(int keyCode)
 {
-    return is(keyCode, BoardKeyUse::Choose);
+    return keyIs(keyCode, BoardKeyUse::Choose);
 }
 
 // The block with the digit's number on its face; 0 is the big block, 10.
@@ -39,7 +39,7 @@ int blockOfDigit(int keyCode)
 
 board::DragDirection directionOf(int keyCode)
 {
-    if (!is(keyCode, BoardKeyUse::Move))
+    if (!keyIs(keyCode, BoardKeyUse::Move))
         return board::DirNone;
     switch (keyCode) {
     case board::KeyLeft: return board::DirLeft;
@@ -88,7 +88,7 @@ bool KeyboardPlay::keyDown(int piece, int keyCode, bool repeat)
     if (isDigit(keyCode))
         return choose(keyCode);
     const board::DragDirection direction = directionOf(keyCode);
-    const bool holdKey = is(keyCode, BoardKeyUse::Hold);
+    const bool holdKey = keyIs(keyCode, BoardKeyUse::Hold);
     if (held_ < 0) {
         // The arrows step through the game's moves as ever, and show the
         // frame: the keyboard is in use.
@@ -100,9 +100,9 @@ bool KeyboardPlay::keyDown(int piece, int keyCode, bool repeat)
         moves_.moveOneCell(direction);  // a key the drag cannot follow does nothing
     else if (holdKey && !repeat)
         putDown();
-    else if (is(keyCode, BoardKeyUse::PutBack))
+    else if (keyIs(keyCode, BoardKeyUse::PutBack))
         drop();
-    else if (is(keyCode, BoardKeyUse::Help))
+    else if (keyIs(keyCode, BoardKeyUse::Help))
         return false;
     return true;
 }
@@ -262,7 +262,7 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)
             // Keys that no control of the window took: the digits choose a
             // block, and F1 opens the help wherever the focus is.
             const int keyCode = windowsKeyCode(key->key());
-            if (is(keyCode, BoardKeyUse::Help)) {
+            if (keyIs(keyCode, BoardKeyUse::Help)) {
                 host_.helpWanted();
                 return true;
             }
