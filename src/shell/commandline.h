@@ -48,10 +48,12 @@ struct ValueOption {
 
 inline constexpr ValueOption kValueOptions[] = {
     {"data-folder", "DIR",
-     "Keep the saved games, the results and the puzzle results in DIR, made when missing: "
+     "Keep the game's files (saved games, results, puzzle results) in DIR, made when missing: "
      "a class can share one Top Ten from a network folder. Overrides $TOLVAKOKEILU_DATA.",
      &CommandLine::dataFolder},
-    {"puzzle", "CODE", "Start with the puzzle of CODE (as \"Pelaa koodista\" gives it) once the player has logged in.",
+    {"puzzle", "CODE",
+     "Start with the puzzle of CODE, a puzzle code such as 08FA-W (Copy puzzle code in the File menu "
+     "gives one), once the player has logged in.",
      &CommandLine::puzzle},
 };
 

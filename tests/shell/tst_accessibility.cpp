@@ -192,7 +192,7 @@ private slots:
         QVERIFY(page->role() != QAccessible::StaticText);
         QVERIFY(page->textInterface());
         QVERIFY(page->textInterface()->text(0, page->textInterface()->characterCount())
-                    .contains(QStringLiteral("Palikoiden siirtäminen")));
+                    .contains(QStringLiteral("Palojen siirtäminen")));
         QTest::keyClick(help.browser(), Qt::Key_Escape);
         QVERIFY(help.isHidden());
     }

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include "board/boardfixture.h"
+#include "pages.h"
 #include "board/puzzlecode.h"
 #include "records/otherusers.h"
 #include "shell/commandline.h"
@@ -130,8 +131,8 @@ private slots:
         QTest::newRow("--help") << "--help" << 0 << help;
         QTest::newRow("-h") << "-h" << 0 << help;
         QTest::newRow("help wins over the rest") << "--data-folder /d --help" << 0 << help;
-        QTest::newRow("--version") << "--version" << 0 << QStringList{"tolvakokeilu 1.0.0\n"};
-        QTest::newRow("-v") << "-v" << 0 << QStringList{"tolvakokeilu 1.0.0\n"};
+        QTest::newRow("--version") << "--version" << 0 << QStringList{"tolvakokeilu 1.1.0\n"};
+        QTest::newRow("-v") << "-v" << 0 << QStringList{"tolvakokeilu 1.1.0\n"};
         const QString tryHelp = "\nTry 'tolvakokeilu --help' for the options.\n";
         QTest::newRow("Qt's --help-all is not ours") << "--help-all" << 2
                                                      << QStringList{"Unknown option 'help-all'.", tryHelp};
@@ -188,7 +189,7 @@ private slots:
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
         QTest::newRow("--help") << QStringList{"--help"} << "" << 0 << "Usage: tolvakokeilu [options]" << "";
-        QTest::newRow("--version") << QStringList{"--version"} << "" << 0 << "tolvakokeilu 1.0.0" << "";
+        QTest::newRow("--version") << QStringList{"--version"} << "" << 0 << "tolvakokeilu 1.1.0" << "";
         QTest::newRow("mistake") << QStringList{"--bogus"} << "" << 2 << "" << "Unknown option 'bogus'.";
         // A code the box refuses is refused before any window, in the
         // box's words and the desktop's language.
@@ -231,29 +232,57 @@ private slots:
         QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.contains(err), qPrintable(stdErr));
     }
 
-    // Every option the game takes, and the variable, is told in both help
-    // pages and both manual pages.
+    // Every option the game offers in its `--help` (its value options from
+    // kValueOptions, the help and the version) stands in each manual page's
+    // synopsis and options, in the README's table of options and in both
+    // help pages' options; the variable where the options are told; and none
+    // of those names an option the game would refuse.
     void optionsAreDocumented_data()
     {
-        QTest::addColumn<QString>("file");
-        QTest::newRow("help page") << ":/ohje/ohje.html";
-        QTest::newRow("English help page") << ":/ohje/help_en.html";
-        QTest::newRow("manual page") << TOLVA_MAN_DIR "/man6/tolvakokeilu.6";
-        QTest::newRow("Finnish manual page") << TOLVA_MAN_DIR "/fi/man6/tolvakokeilu.6";
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<bool>("variable");
+        QTest::newRow("manual page, synopsis") << "dist/man/man6/tolvakokeilu.6" << "SYNOPSIS" << false;
+        QTest::newRow("manual page, options") << "dist/man/man6/tolvakokeilu.6" << "OPTIONS" << true;
+        QTest::newRow("Finnish manual page, synopsis") << "dist/man/fi/man6/tolvakokeilu.6" << "YLEISKATSAUS" << false;
+        QTest::newRow("Finnish manual page, options") << "dist/man/fi/man6/tolvakokeilu.6" << "VALITSIMET" << true;
+        QTest::newRow("README") << "README.md" << "Options" << true;
+        QTest::newRow("help page") << "dist/help/ohje.html" << "valitsimet" << true;
+        QTest::newRow("English help page") << "dist/help/help_en.html" << "valitsimet" << true;
     }
 
     void optionsAreDocumented()
     {
-        QFETCH(QString, file);
-        QFile page(file);
-        QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(file));
-        // A manual page writes each dash of an option as \-.
-        const QString text = QString::fromUtf8(page.readAll()).replace(QStringLiteral("\\-"), QStringLiteral("-"));
-        QStringList told{"--help", "--version", QString::fromLatin1(kDataFolderVariable)};
-        for (const ValueOption& row : kValueOptions)
-            told << "--" + QString::fromLatin1(row.name);
-        for (const QString& option : told)
-            QVERIFY2(text.contains(option), qPrintable(option));
+        QFETCH(QString, path);
+        QFETCH(QString, section);
+        QFETCH(bool, variable);
+        const QString page = pages::read(path);
+        const QString text = path.endsWith(".6")     ? pages::manSection(page, section)
+                             : path.endsWith(".md") ? pages::markdownSection(page, section)
+                                                    : pages::htmlSection(page, section);
+        QVERIFY2(!text.trimmed().isEmpty(), qPrintable("no section " + section));
+
+        // The options the help lists, each by all its names.
+        QStringList offered;
+        static const QRegularExpression row(QStringLiteral("^  +(-.*?)(?:  |$)"), QRegularExpression::MultilineOption);
+        for (auto m = row.globalMatch(parseCommandLine(line("--help"), {}).output); m.hasNext();)
+            for (const QString& name : m.next().captured(1).split(QStringLiteral(", ")))
+                offered << name.section(u' ', 0, 0);
+        for (const ValueOption& option : kValueOptions)
+            QVERIFY2(offered.contains("--" + QString::fromLatin1(option.name)), option.name);
+        QVERIFY(offered.contains("--help") && offered.contains("--version"));
+
+        const QStringList named = pages::optionsNamedIn(text);
+        for (const QString& option : offered)
+            QVERIFY2(named.contains(option), qPrintable(option + " missing"));
+        for (const QString& option : named) {
+            // Qt's own options are the game's too: the line lets them by.
+            const CommandLine got = parseCommandLine(line(option + " x"), {});
+            QVERIFY2(offered.contains(option) || !got.output.contains("Unknown option"),
+                     qPrintable(option + " is no option of the game"));
+        }
+        if (variable)
+            QVERIFY2(text.contains(QString::fromLatin1(kDataFolderVariable)), kDataFolderVariable);
     }
 
     // A given folder is made, with the folders above it, and takes the files.

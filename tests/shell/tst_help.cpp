@@ -146,7 +146,7 @@ private slots:
         HelpWindow* help = w().helpWindow.get();
         QVERIFY(QTest::qWaitForWindowExposed(help));
         QCOMPARE(help->source(), QUrl(kHelpPage));
-        QVERIFY(help->toPlainText().contains(QStringLiteral("Palikoiden siirtäminen")));
+        QVERIFY(help->toPlainText().contains(QStringLiteral("Palojen siirtäminen")));
         // The board keeps the keyboard: the arrow keys go on stepping.
         QTest::qWait(50);
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&w()));

@@ -181,7 +181,7 @@ private slots:
                                              .arg(TOLVA_VERSION_MAJOR)
                                              .arg(TOLVA_VERSION_MINOR)
                                              .arg(TOLVA_VERSION_PATCH));
-        QCOMPARE(s->lblVersion->text(), QStringLiteral("Version 1.0.0"));
+        QCOMPARE(s->lblVersion->text(), QStringLiteral("Version 1.1.0"));
         QCOMPARE(s->size(), QSize(492, 283));
         QCOMPARE(s->Frame1->geometry(), QRect(10, 4, 472, 270));
         QCOMPARE(s->imgLogo->geometry(), QRect(8, 32, 153, 154));

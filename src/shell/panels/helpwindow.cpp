@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "shell/keycodes.h"
 #include "shell/look/screenfit.h"
 
 namespace shell {
@@ -90,8 +91,7 @@ void HelpWindow::showBeside(QWidget* game, const QRect& avoid)
 void HelpWindow::keyPressEvent(QKeyEvent* event)
 {
     // Once the player has clicked into the help, Esc and Ctrl+W put it away.
-    if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Close)
-        || (event->key() == Qt::Key_W && event->modifiers() == Qt::ControlModifier)) {
+    if (keys::closesWindow(*event)) {
         close();
         return;
     }

@@ -16,18 +16,19 @@ namespace shell {
 namespace {
 
 using keys::kDigit0;
-using keys::kDigit9;
-using keys::kEnter;
-using keys::kEsc;
-using keys::kSpace;
 
 // What the instruction label tells a keyboard player, in two lines narrow
 // enough for the label's place.
 const char* const kKeysNote = QT_TRANSLATE_NOOP("shell::KeyboardPlay", "Välilyönti: tartu, irrota\nNuolet: siirrä\nEsc: pala takaisin");
 
+bool keyIs(int keyCode, BoardKeyUse use)
+{
+    return boardKeyUse(keyCode) == use;
+}
+
 bool isDigit(int keyCode)
 {
-    return keyCode >= kDigit0 && keyCode <= kDigit9;
+    return keyIs(keyCode, BoardKeyUse::Choose);
 }
 
 // The block with the digit's number on its face; 0 is the big block, 10.
@@ -38,6 +39,8 @@ int blockOfDigit(int keyCode)
 
 board::DragDirection directionOf(int keyCode)
 {
+    if (!keyIs(keyCode, BoardKeyUse::Move))
+        return board::DirNone;
     switch (keyCode) {
     case board::KeyLeft: return board::DirLeft;
     case board::KeyUp: return board::DirUp;
@@ -48,6 +51,16 @@ board::DragDirection directionOf(int keyCode)
 }
 
 }  // namespace
+
+std::optional<BoardKeyUse> boardKeyUse(int keyCode)
+{
+    if (keyCode == 0)
+        return std::nullopt;  // a key with no code of its own (Tab among them)
+    for (const BoardKey& row : kBoardKeys)
+        if (row.key.keyboardModifiers() == Qt::NoModifier && windowsKeyCode(row.key.key()) == keyCode)
+            return row.use;
+    return std::nullopt;
+}
 
 KeyboardPlay::KeyboardPlay(board::Game& game, MovePlayer& moves, BoardGate& gate, InstructionNote& note,
                            KeyboardHost& host, const std::array<BlockWidget*, board::kPieces>& blocks, QWidget* window,
@@ -75,7 +88,7 @@ bool KeyboardPlay::keyDown(int piece, int keyCode, bool repeat)
     if (isDigit(keyCode))
         return choose(keyCode);
     const board::DragDirection direction = directionOf(keyCode);
-    const bool holdKey = keyCode == kSpace || keyCode == kEnter;
+    const bool holdKey = keyIs(keyCode, BoardKeyUse::Hold);
     if (held_ < 0) {
         // The arrows step through the game's moves as ever, and show the
         // frame: the keyboard is in use.
@@ -87,9 +100,9 @@ bool KeyboardPlay::keyDown(int piece, int keyCode, bool repeat)
         moves_.moveOneCell(direction);  // a key the drag cannot follow does nothing
     else if (holdKey && !repeat)
         putDown();
-    else if (keyCode == kEsc)
+    else if (keyIs(keyCode, BoardKeyUse::PutBack))
         drop();
-    else if (keyCode == board::KeyF1)
+    else if (keyIs(keyCode, BoardKeyUse::Help))
         return false;
     return true;
 }
@@ -249,7 +262,7 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)
             // Keys that no control of the window took: the digits choose a
             // block, and F1 opens the help wherever the focus is.
             const int keyCode = windowsKeyCode(key->key());
-            if (keyCode == board::KeyF1) {
+            if (keyIs(keyCode, BoardKeyUse::Help)) {
                 host_.helpWanted();
                 return true;
             }

@@ -16,9 +16,11 @@
 // window's, whether a key may act is the gate's, and the window is reached
 // through KeyboardHost.
 
+#include <QKeyCombination>
 #include <QObject>
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "board/board.h"
 #include "shell/play/boardgate.h"
@@ -34,6 +36,42 @@ namespace shell {
 class BlockWidget;
 class InstructionNote;
 class MovePlayer;
+
+// What a key of the board does.
+enum class BoardKeyUse {
+    Choose,   // the block with the digit's number (0 is the big square, 10)
+    Walk,     // the next or the previous block, then the buttons
+    Hold,     // take hold of the chosen block, or put the held one down
+    Move,     // the held block one cell; with none held, a step through the game
+    PutBack,  // the held block back where it was taken, counting nothing
+    Help,     // the help, wherever the focus is in the window
+};
+
+struct BoardKey {
+    QKeyCombination key;
+    BoardKeyUse use;
+};
+
+// The board's keys, read by the keyboard play to know a key (and by the
+// test that finds each of them in the help and manual pages).  Enter on the
+// keypad is Enter, and Tab goes on from the blocks to the buttons as Qt
+// walks the focus.
+inline constexpr BoardKey kBoardKeys[] = {
+    {Qt::Key_1, BoardKeyUse::Choose},      {Qt::Key_2, BoardKeyUse::Choose},
+    {Qt::Key_3, BoardKeyUse::Choose},      {Qt::Key_4, BoardKeyUse::Choose},
+    {Qt::Key_5, BoardKeyUse::Choose},      {Qt::Key_6, BoardKeyUse::Choose},
+    {Qt::Key_7, BoardKeyUse::Choose},      {Qt::Key_8, BoardKeyUse::Choose},
+    {Qt::Key_9, BoardKeyUse::Choose},      {Qt::Key_0, BoardKeyUse::Choose},
+    {Qt::Key_Tab, BoardKeyUse::Walk},      {QKeyCombination(Qt::ShiftModifier, Qt::Key_Tab), BoardKeyUse::Walk},
+    {Qt::Key_Space, BoardKeyUse::Hold},    {Qt::Key_Return, BoardKeyUse::Hold},
+    {Qt::Key_Left, BoardKeyUse::Move},     {Qt::Key_Right, BoardKeyUse::Move},
+    {Qt::Key_Up, BoardKeyUse::Move},       {Qt::Key_Down, BoardKeyUse::Move},
+    {Qt::Key_Escape, BoardKeyUse::PutBack}, {Qt::Key_F1, BoardKeyUse::Help},
+};
+
+// What the key of code `keyCode` (as the block handlers take it) does on
+// the board, whatever modifier is held with it; none for a key not the board's.
+std::optional<BoardKeyUse> boardKeyUse(int keyCode);
 
 // What the keyboard play asks of the window around it.
 class KeyboardHost {

@@ -560,17 +560,18 @@ void GamePathChart::mouseMoveEvent(QMouseEvent* event)
 
 void GamePathChart::keyPressEvent(QKeyEvent* event)
 {
-    // The keys of the history on the board: left and down back, right and up
-    // forward; Home and End the first and the last position.
+    const auto row = std::ranges::find(kPathKeys, Qt::Key(event->key()),
+                                       [](const PathKey& r) { return r.key.key(); });
+    if (row == std::end(kPathKeys)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     int k = -1;
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Down: k = cursor_ - 1; break;
-    case Qt::Key_Right:
-    case Qt::Key_Up: k = cursor_ + 1; break;
-    case Qt::Key_Home: k = 0; break;
-    case Qt::Key_End: k = last(); break;
-    default: QWidget::keyPressEvent(event); return;
+    switch (row->step) {
+    case PathStep::Back: k = cursor_ - 1; break;
+    case PathStep::Forward: k = cursor_ + 1; break;
+    case PathStep::First: k = 0; break;
+    case PathStep::Last: k = last(); break;
     }
     if (note_.isEmpty() && cursor_ >= 0 && k >= 0 && k <= last() && k != cursor_)
         emit positionWanted(k);

@@ -21,6 +21,7 @@
 // 31 siirtoa jäljellä").
 
 #include <QImage>
+#include <QKeyCombination>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -28,6 +29,21 @@
 #include <vector>
 
 namespace shell {
+
+// Where a key of the chart takes the marked position: the keys of the
+// history on the board (left and down back, right and up forward), and Home
+// and End to the first and the last position.
+enum class PathStep { Back, Forward, First, Last };
+
+struct PathKey {
+    QKeyCombination key;
+    PathStep step;
+};
+
+inline constexpr PathKey kPathKeys[] = {
+    {Qt::Key_Left, PathStep::Back},   {Qt::Key_Down, PathStep::Back}, {Qt::Key_Right, PathStep::Forward},
+    {Qt::Key_Up, PathStep::Forward}, {Qt::Key_Home, PathStep::First}, {Qt::Key_End, PathStep::Last},
+};
 
 class GamePathChart : public QWidget {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "shell/keycodes.h"
 #include "shell/look/fonts.h"
 #include "shell/look/screenfit.h"
 #include "shell/panels/helpwindow.h"
@@ -99,8 +100,7 @@ void GamePathWindow::showBeside(QWidget* game, const QRect& avoid)
 
 void GamePathWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Close)
-        || (event->key() == Qt::Key_W && event->modifiers() == Qt::ControlModifier)) {
+    if (keys::closesWindow(*event)) {
         close();
         return;
     }

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "board/puzzlecode.h"
@@ -364,6 +365,14 @@ void EditorBoard::keyPressEvent(QKeyEvent* event)
         choose(key == Qt::Key_0 ? 9 : key - Qt::Key_1);
         return;
     }
+    if (std::ranges::find(kEditorTrayKeys, QKeyCombination(Qt::Key(key))) != std::end(kEditorTrayKeys)) {
+        if (chosen_ >= 0 && model_.onBoard(chosen_)) {
+            model_.toTray(chosen_);
+            emit changed();
+            update();
+        }
+        return;
+    }
     int dc = 0;
     int dr = 0;
     switch (key) {
@@ -371,14 +380,6 @@ void EditorBoard::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Right: dc = 1; break;
     case Qt::Key_Up: dr = -1; break;
     case Qt::Key_Down: dr = 1; break;
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-        if (chosen_ >= 0 && model_.onBoard(chosen_)) {
-            model_.toTray(chosen_);
-            emit changed();
-            update();
-        }
-        return;
     default:
         QWidget::keyPressEvent(event);   // Enter and Esc go on to the window
         return;

@@ -9,8 +9,8 @@
 // place that is taken or off the board is refused and the block goes back.
 // By keys the digits (0 for the big block 10) or Tab choose a block, the
 // arrows move it one cell where it fits (a block in the tray goes to the
-// first free place where it fits), Delete puts it in the tray.  Enter plays,
-// Esc closes.
+// first free place where it fits), Delete or Backspace puts it in the
+// tray.  Enter plays, Esc closes.
 //
 // For a screen reader the board tells each block as the game's board does
 // ("Pala 10", "iso neliö, sarakkeet 2–3, rivit 1–2"), a block in the tray as
@@ -21,6 +21,7 @@
 #include <QAccessible>
 #include <QDialog>
 #include <QImage>
+#include <QKeyCombination>
 #include <QPoint>
 #include <QString>
 #include <array>
@@ -34,6 +35,10 @@ class QPushButton;
 namespace shell {
 
 class PuzzleGame;
+
+// The keys that put the chosen block in the tray; the digits, Tab and the
+// arrows are the board's keys here too.
+inline constexpr QKeyCombination kEditorTrayKeys[] = {Qt::Key_Delete, Qt::Key_Backspace};
 
 // The board and the tray, drawn and handled.
 class EditorBoard : public QWidget {
