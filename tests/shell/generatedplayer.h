@@ -656,6 +656,7 @@ private:
         w().puzzle().setRandom([this](std::uint64_t n) { return n == 0 ? 0 : std::uint64_t(stepRandom_()) % n; });
         sp_->dialogs.shown.clear();
         boxesInStep_ = 0;
+        keysIntoName_ = false;
         commandGiven_ = anyCommand_ = okClicked_ = false;
         const Snap before = last_;
         stepSnaps_ = {before};
@@ -967,6 +968,7 @@ private:
         QWindow* target = keyWindow();
         std::optional<shell::Verdict> verdict;
         QWidget* focus = QApplication::focusWidget();
+        noteKeysIntoName(focus);
         const bool textBox = qobject_cast<QLineEdit*>(focus) || qobject_cast<QComboBox*>(focus);
         if (textBox || QApplication::activePopupWidget()) {
             // The box keeps its keys (and a key there stops the demonstration);
@@ -984,9 +986,18 @@ private:
             expectUnchanged(before, snap(), qPrintable(QStringLiteral("the key %1, refused").arg(keys)));
     }
 
+    // Where no window was active before the step (a box beside the game has
+    // just closed), the keys go to the window's own focus: the name box, when
+    // it had the keys before.
+    void noteKeysIntoName(const QWidget* focus)
+    {
+        keysIntoName_ = focus && (focus == w().cboNimi || focus == w().cboNimi->lineEdit());
+    }
+
     void typeText(const QString& text)
     {
         QWindow* target = keyWindow();
+        noteKeysIntoName(QApplication::focusWidget());
         for (QChar ch : text) {
             const Qt::Key code = ch == u' ' ? Qt::Key_Space : Qt::Key(ch.toUpper().unicode());
             QTest::sendKeyEvent(QTest::Click, target, code, QString(ch), Qt::NoModifier);
@@ -1645,7 +1656,7 @@ private:
         // The name the player typed is the name that logs in.
         // (Typed: the text changed by the player's own keys; once typed, the
         // player's keys and clicks in the box move its cursor too.)
-        if (cause == Cause::Action && step_ && a.nameFocused && b.nameShown && isEdit(*step_, a)
+        if (cause == Cause::Action && step_ && (a.nameFocused || keysIntoName_) && b.nameShown && isEdit(*step_, a)
             && (typed_.active || b.nameText != a.nameText)) {
             typed_.active = true;
             typed_.text = b.nameText;
@@ -1703,7 +1714,7 @@ private:
         static const QStringList kEdits = {"Backspace", "Del", "Left", "Right", "Home", "End", "Space",
                                            "Ctrl+A", "Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "Ctrl+E",
                                            "Ctrl+Shift+C", "Ctrl+L"};
-        return a.nameFocused && (kEdits.contains(keys) || (keys.size() == 1 && keys.at(0).isLetterOrNumber()));
+        return (a.nameFocused || keysIntoName_) && (kEdits.contains(keys) || (keys.size() == 1 && keys.at(0).isLetterOrNumber()));
     }
 
     // The history holds the layout at some entry.
@@ -1902,6 +1913,7 @@ private:
     const Step* step_ = nullptr;
     std::mt19937 stepRandom_;
     int boxesInStep_ = 0;
+    bool keysIntoName_ = false;  // this step's keys went into the name box
     bool commandGiven_ = false;  // a command that draws on the panel or replaces the game
     bool anyCommand_ = false;    // any command of the gate
     bool okClicked_ = false;     // OK on the panel

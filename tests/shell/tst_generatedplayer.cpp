@@ -135,6 +135,13 @@ private slots:
             "drag 2 0 -50 #97; way #59601; click txtNimi #50821; type \"abc\" #15355; key Return #14189; "
             "press 4 2 #697; drag 1 -100 0 #85220; release 2 #79496; way #83555; time 108 #31901; "
             "cmd \"TAUKO\" 0 #73749; time 87 #61351; time 133 #72296; cmd \"Tallenna siirrot\" 0 #34701");
+        // Not the window's fault but the walk's own: when the code box closes
+        // no window is active, and the next key goes to the name box that had
+        // the keys; it is the player's typing there.
+        QTest::newRow("a key after the code box closes") << QStringLiteral(
+            "click OK #13304; cmd \"Tehtävät…\" 0 #32338; click cboNimi #22771; type \"Mikko\" #41506; pick 5 #96809; "
+            "way #95528; way #44098; way #35407; way #23936; way #16291; way #69507; way #33093; way #46099; "
+            "cmd \"Pelaa koodista…\" 0 #27058; key Esc #82603; key 4 #82506");
         // TAUKO while the last hinted drag glides: the settle wins, and the
         // pause must not take the result's place.
         QTest::newRow("TAUKO over the result") << QStringLiteral(
