@@ -27,11 +27,12 @@ test: build
 # The generated player (tests/shell/generatedplayer.h) for as long as asked:
 # STEPS steps in walks of 400, from SEED (the clock's when none is given).  A
 # failing walk prints its seed and the shortest sequence of steps that still
-# fails.
+# fails.  QtTest would stop a test function after five minutes: the soak is given a day.
 STEPS ?= 20000
 soak: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target tst_generatedplayer
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='qt.qpa.*=false' LC_ALL=C LANGUAGE= \
+	  QTEST_FUNCTION_TIMEOUT=86400000 \
 	  TOLVA_SOAK_SEED=$(SEED) TOLVA_SOAK_STEPS=$(STEPS) ./tests/tst_generatedplayer soak -maxwarnings 0
 
 bench: configure
