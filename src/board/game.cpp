@@ -167,6 +167,7 @@ void Game::newGame()
     alku();
     startTime = 0.0f;
     pauseTime = 0.0f;
+    paused = false;
     baseTime = 0.0f;
     drag.dragDir = DirNone;
     hist.moveCount = 0;

@@ -65,6 +65,10 @@ public:
     float startTime = 0.0f;
     float baseTime = 0.0f;
     float pauseTime = 0.0f;
+    // The pause is pending: pauseTime holds the game's time it froze.  (That
+    // time may be zero or below: a continued game starts its clock up to two
+    // seconds back, so a flag tells the pause, not the time's sign.)
+    bool paused = false;
 
     // The elapsed time of the game at `now`.  A game that began before
     // midnight has its start moved a day back first, so the time never goes

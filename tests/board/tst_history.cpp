@@ -140,6 +140,7 @@ void TestHistory::newGame()
     g.hist.historyPos = 3;
     g.startTime = 500.0f;
     g.pauseTime = 12.0f;
+    g.paused = true;
     g.baseTime = 30.0f;
     g.drag.dragDir = DirDown;
     g.board.boardEnabled = false;
@@ -154,6 +155,7 @@ void TestHistory::newGame()
     QCOMPARE(g.hist.entries[0], (PositionCode{156, 213, 56, 8, 179, 3}));
     QCOMPARE(g.startTime, 0.0f);
     QCOMPARE(g.pauseTime, 0.0f);
+    QVERIFY(!g.paused);
     QCOMPARE(g.baseTime, 0.0f);
     QCOMPARE(int(g.drag.dragDir), 0);
     QVERIFY(g.board.boardEnabled);

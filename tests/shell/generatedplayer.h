@@ -387,6 +387,10 @@ struct Snap {
     double gameTime = 0;  // the game's time: frozen at a pause, 0 with no clock
     shell::BoardFacts facts;
     bool demo = false, exitGlide = false, pause = false, panel = false, box = false;
+    // The pause pending as the player sees it, not as the game's fields hold
+    // it: from its panel's coming up until OK puts the panel away (a list
+    // opened over the pause keeps it) or another game takes the board.
+    bool pauseUp = false;
     bool hinted = false, mouseDrag = false, keyHold = false;
     bool atRest = false;  // no drag, no glide, no demonstration: blocks on their cells
     QString moves, seconds;
@@ -417,7 +421,7 @@ inline bool inProgress(const Snap& s)
 // The clock runs: a game in play, no pause pending, no demonstration.
 inline bool clockRuns(const Snap& s)
 {
-    return s.startTime != 0.0f && s.pauseTime == 0.0f && !s.demo && !s.exitGlide;
+    return s.startTime != 0.0f && !s.pauseUp && !s.demo && !s.exitGlide;
 }
 
 // What a step did to the game on the board.
@@ -1343,7 +1347,7 @@ private:
             double e = double(s.now) - double(s.startTime);
             if (e < -2.0)
                 e += 86400.0;
-            s.gameTime = s.pauseTime > 0.0f ? double(s.pauseTime) : e;
+            s.gameTime = g.paused ? double(s.pauseTime) : e;
         }
         s.facts = win.gate().facts();
         using shell::Fact;
@@ -1455,6 +1459,7 @@ private:
         if (!w_)
             return;
         Snap now = snap();
+        now.pauseUp = now.pause || (last_.pauseUp && now.panel && changeOf(last_, now) != Change::Replaced);
         check(last_, now, cause, timer);
         if (cause == Cause::Action || cause == Cause::BoxUp)
             stepSnaps_.push_back(now);

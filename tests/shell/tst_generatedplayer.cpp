@@ -135,6 +135,15 @@ private slots:
             "drag 2 0 -50 #97; way #59601; click txtNimi #50821; type \"abc\" #15355; key Return #14189; "
             "press 4 2 #697; drag 1 -100 0 #85220; release 2 #79496; way #83555; time 108 #31901; "
             "cmd \"TAUKO\" 0 #73749; time 87 #61351; time 133 #72296; cmd \"Tallenna siirrot\" 0 #34701");
+        // A pause in a game's first instant, or in the first seconds of a
+        // game continued soon after its save, when the game's time is zero or
+        // below: the pause froze nothing, and its minutes counted.
+        QTest::newRow("TAUKO at the first grab") << QStringLiteral(
+            "click OK; way; cmd \"TAUKO\" 0; time 2000; click OK; time 1000");
+        QTest::newRow("TAUKO as a quick save continues") << QStringLiteral(
+            "cmd \"Tehtävät…\" 0 #81921; pick 1 #34754; way #97192; way #30003; way #6706; way #3607; "
+            "way #19836; way #60547; cmd \"Vaihda pelaajaa\" 0 #79471; cmd \"Avaa\" 0 #93057; key Return #68445; "
+            "cmd \"TAUKO\" 0 #18681; time 1106 #56644");
         // Not the window's fault but the walk's own: when the code box closes
         // no window is active, and the next key goes to the name box that had
         // the keys; it is the player's typing there.

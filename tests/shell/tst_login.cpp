@@ -223,6 +223,7 @@ private slots:
         w().game.startTime = 1234.5f;
         w().game.baseTime = 20.0f;
         w().game.pauseTime = 3.0f;
+        w().game.paused = true;
         w().Timer1->start();
         w().lblAsek->setText(QStringLiteral("17"));
         w().game.board.top[1] = 200;  // as if a move had been made
@@ -247,6 +248,7 @@ private slots:
         QCOMPARE(w().game.startTime, 0.0f);
         QCOMPARE(w().game.baseTime, 0.0f);
         QCOMPARE(w().game.pauseTime, 0.0f);
+        QVERIFY(!w().game.paused);
         QVERIFY(!w().Timer1->isActive());
         QCOMPARE(w().lblAsek->text(), QStringLiteral("0"));
         QCOMPARE(w().lblSkpl->text(), QStringLiteral("0"));

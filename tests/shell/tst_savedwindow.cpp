@@ -122,6 +122,7 @@ private slots:
         play(6);  // no name, no password: closing saves all the same
         clock().advance(30.0f);
         w().game.pauseTime = 40.37f;  // a pause holds the time to save
+        w().game.paused = true;
         if (fileInTheWay) {
             QFile::remove(dataFile("Vipa1.dat"));
             QVERIFY(QDir(dataDir()).mkdir("Vipa1.dat"));

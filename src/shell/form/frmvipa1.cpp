@@ -583,6 +583,7 @@ void frmVipa1::replaceGame(const NewGame& next)
     game.startTime = next.startTime;
     game.baseTime = next.baseTime;
     game.pauseTime = next.pauseTime;
+    game.paused = next.paused;
 
     if (next.clockShown)
         armClockTick();
@@ -591,7 +592,7 @@ void frmVipa1::replaceGame(const NewGame& next)
     cmdTauko->setVisible(next.taukoShown);
     if (next.uusiShown)
         cmdUusi->show();
-    if (game.startTime != 0.0f && game.pauseTime > 0.0f)
+    if (game.startTime != 0.0f && game.paused)
         showPausePanel();
     hints().gameReplaced(next.helped);
     placeBlocks();
@@ -611,6 +612,7 @@ NewGame frmVipa1::gameAsItStands()
             .startTime = game.startTime,
             .baseTime = game.baseTime,
             .pauseTime = game.pauseTime,
+            .paused = game.paused,
             .clockShown = Timer1->isActive(),
             .taukoShown = !cmdTauko->isHidden(),
             .uusiShown = !cmdUusi->isHidden(),

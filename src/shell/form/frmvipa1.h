@@ -84,11 +84,12 @@ struct NewGame {
     std::vector<board::PositionCode> history = {};
     // The entry the board shows (historyPos); -1 for the last.
     int shown = -1;
-    // The clock fields: startTime 0 waits for the first grab.  A pauseTime
-    // with the clock running is a pause pending: the pause comes up again.
+    // The clock fields: startTime 0 waits for the first grab.  A pause
+    // pending with the clock running comes up again, frozen at pauseTime.
     float startTime = 0.0f;
     float baseTime = 0.0f;
     float pauseTime = 0.0f;
+    bool paused = false;
     bool clockShown = false;   // the seconds counter ticks (Timer1)
     bool taukoShown = false;
     bool uusiShown = false;    // UUSI comes up; once up, it stays

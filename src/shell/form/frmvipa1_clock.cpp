@@ -72,10 +72,11 @@ void frmVipa1::cmdTauko_Click()
     // TAUKO keeps the keyboard's focus under its panel: pressed again while
     // the pause is pending (its panel up, or a list opened over it), it
     // would take the time afresh with the pause in it.  The pause stands.
-    if (game.startTime != 0.0f && game.pauseTime > 0.0f)
+    if (game.startTime != 0.0f && game.paused)
         return;
     // A pause just after midnight freezes the right time too.
     game.pauseTime = game.elapsedAt(now());
+    game.paused = true;
     showPausePanel();
 }
 
@@ -136,9 +137,10 @@ void frmVipa1::cmdOK_Click()
 void frmVipa1::resumeFromPause()
 {
     // The clock goes on from the time frozen at the pause.
-    if (game.pauseTime > 0.0f) {
+    if (game.paused) {
         game.startTime = now() - game.pauseTime;
         game.pauseTime = 0.0f;
+        game.paused = false;
         if (Timer1->isActive())
             armClockTick();
     }

@@ -200,7 +200,7 @@ void frmVipa1::parkGame()
     GameAside aside;
     const bool timed = game.startTime != 0.0f;
     aside.inProgress = timed || game.hist.moveCount > 0;
-    if (timed && game.pauseTime > 0.0f)
+    if (timed && game.paused)
         aside.elapsed = game.pauseTime;
     else if (timed)
         aside.elapsed = game.elapsedAt(now());

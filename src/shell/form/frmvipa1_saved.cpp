@@ -26,7 +26,7 @@ constexpr int kListedDate = Qt::UserRole + 1;
 // pending, else the game's time now.
 float timeToSave(board::Game& game, float now)
 {
-    return game.pauseTime != 0.0f ? game.pauseTime : game.elapsedAt(now);
+    return game.paused ? game.pauseTime : game.elapsedAt(now);
 }
 
 // The keys of the saved-games list.  The arrows, Home and End move the
