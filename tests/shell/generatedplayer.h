@@ -613,6 +613,8 @@ private:
             if (auto* button = qobject_cast<QAbstractButton*>(c.trigger.data()))
                 QObject::connect(button, &QAbstractButton::clicked, &w(), [this] { commandGiven_ = true; });
         QObject::connect(w().cmdOK, &QAbstractButton::clicked, &w(), [this] { okClicked_ = true; });
+        // Vaihda pelaajaa asks for a name anew, also from a click that landed on its menu item.
+        QObject::connect(w().mnuVP, &QAction::triggered, &w(), [this] { playerChanged_ = true; });
         resetGame();
         last_ = snap();
         stepSnaps_.clear();
@@ -661,7 +663,7 @@ private:
         sp_->dialogs.shown.clear();
         boxesInStep_ = 0;
         keysIntoName_ = false;
-        commandGiven_ = anyCommand_ = okClicked_ = false;
+        commandGiven_ = anyCommand_ = okClicked_ = playerChanged_ = false;
         const Snap before = last_;
         stepSnaps_ = {before};
         const QByteArray filesBefore = vipa_;
@@ -704,7 +706,12 @@ private:
             .arg(facts.join(u' '))
             .arg(s.panelView.isEmpty() ? QStringLiteral("-") : QString::number(s.panelMode))
             .arg(s.nameShown ? s.nameText : QStringLiteral("-"))
-            .arg(s.playerName);
+            .arg(s.playerName)
+            + QStringLiteral(" focus %1 selected \"%2\"")
+                  .arg(s.focus ? (s.focus->objectName().isEmpty() ? QString::fromLatin1(s.focus->metaObject()->className())
+                                                                  : s.focus->objectName())
+                               : QStringLiteral("-"),
+                       s.nameSelected);
     }
 
     // Time passes on the scripted clock, the timers firing as they come due.
@@ -1668,7 +1675,7 @@ private:
             typed_.selected = b.nameSelected;
             typed_.cursor = b.nameCursor;
         } else if (typed_.active && b.nameShown) {
-            if (step_ && step_->op == Op::Command && step_->text == QStringLiteral("Vaihda pelaajaa"))
+            if (playerChanged_)
                 typed_.active = false;  // the prompt anew, its text selected
             else if (b.nameText != typed_.text)
                 fail("name", QStringLiteral("the name typed, \"%1\", became \"%2\" (after %3)")
@@ -1922,6 +1929,7 @@ private:
     bool commandGiven_ = false;  // a command that draws on the panel or replaces the game
     bool anyCommand_ = false;    // any command of the gate
     bool okClicked_ = false;     // OK on the panel
+    bool playerChanged_ = false; // Vaihda pelaajaa ran, however it was reached
     int boxDepth_ = 0;
     QTimer* firing_ = nullptr;
     Snap last_;

@@ -151,6 +151,11 @@ private slots:
             "click OK #13304; cmd \"Tehtävät…\" 0 #32338; click cboNimi #22771; type \"Mikko\" #41506; pick 5 #96809; "
             "way #95528; way #44098; way #35407; way #23936; way #16291; way #69507; way #33093; way #46099; "
             "cmd \"Pelaa koodista…\" 0 #27058; key Esc #82603; key 4 #82506");
+        // Not the window's fault either: a drag's press landed on the menu that
+        // F10 had opened, on Vaihda pelaajaa, which offers the name anew.
+        QTest::newRow("a press on an open menu's item") << QStringLiteral(
+            "cmd \"Tehtävät…\" 1 #98746; pick 2 #4743; type \"Anna\" #22633; cmd \"F10\" 0 #65834; "
+            "drag 0 0 50 60 0 #13464; cmd \"Peru siirto\" 0 #74950");
         // TAUKO while the last hinted drag glides: the settle wins, and the
         // pause must not take the result's place.
         QTest::newRow("TAUKO over the result") << QStringLiteral(
