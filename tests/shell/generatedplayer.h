@@ -389,7 +389,8 @@ struct Snap {
     bool demo = false, exitGlide = false, pause = false, panel = false, box = false;
     // The pause pending as the player sees it, not as the game's fields hold
     // it: from its panel's coming up until OK puts the panel away (a list
-    // opened over the pause keeps it) or another game takes the board.
+    // opened over the pause, or the demonstration, keeps it) or another game
+    // takes the board.
     bool pauseUp = false;
     bool hinted = false, mouseDrag = false, keyHold = false;
     bool atRest = false;  // no drag, no glide, no demonstration: blocks on their cells
@@ -1466,7 +1467,11 @@ private:
         if (!w_)
             return;
         Snap now = snap();
-        now.pauseUp = now.pause || (last_.pauseUp && now.panel && changeOf(last_, now) != Change::Replaced);
+        // A game put aside for the demonstration keeps its pause, and gets it
+        // back with the game, a list perhaps opened over it.
+        const bool aside = last_.demo || now.demo;
+        now.pauseUp = now.pause || (last_.pauseUp && (now.panel || now.demo)
+                                    && (aside || changeOf(last_, now) != Change::Replaced));
         check(last_, now, cause, timer);
         if (cause == Cause::Action || cause == Cause::BoxUp)
             stepSnaps_.push_back(now);

@@ -144,6 +144,11 @@ private slots:
             "cmd \"Tehtävät…\" 0 #81921; pick 1 #34754; way #97192; way #30003; way #6706; way #3607; "
             "way #19836; way #60547; cmd \"Vaihda pelaajaa\" 0 #79471; cmd \"Avaa\" 0 #93057; key Return #68445; "
             "cmd \"TAUKO\" 0 #18681; time 1106 #56644");
+        // The game put aside paused for the demonstration comes back paused
+        // under the Top Ten's list: its time stays frozen.
+        QTest::newRow("a pause under the demonstration and a list") << QStringLiteral(
+            "click OK #39400; way #92742; cmd \"TAUKO\" 0 #75866; cmd \"Siirtoanimaatio\" 0 #13967; "
+            "cmd \"Top Ten\" 0 #8949; time 43 #80128");
         // Not the window's fault but the walk's own: when the code box closes
         // no window is active, and the next key goes to the name box that had
         // the keys; it is the player's typing there.
