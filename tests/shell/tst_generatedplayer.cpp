@@ -149,6 +149,11 @@ private slots:
         QTest::newRow("a pause under the demonstration and a list") << QStringLiteral(
             "click OK #39400; way #92742; cmd \"TAUKO\" 0 #75866; cmd \"Siirtoanimaatio\" 0 #13967; "
             "cmd \"Top Ten\" 0 #8949; time 43 #80128");
+        // A saved game continued from the list opened over the pause: the
+        // pause's panel stayed over the board while the new game's clock ran.
+        QTest::newRow("a saved game continued under the pause") << QStringLiteral(
+            "click OK #93966; drag 2 0 100 #97307; way #74569; drag 2 0 -50 30 0 #37596; way #74352; way #79398; "
+            "way #55590; cmd \"TAUKO\" 0 #73615; cmd \"Avaa\" 0 #12723; key Return #67338; time 47 #78169");
         // Not the window's fault but the walk's own: when the code box closes
         // no window is active, and the next key goes to the name box that had
         // the keys; it is the player's typing there.

@@ -286,6 +286,12 @@ void frmVipa1::jatko()
                  .moves = QString::number(c.moveCount),
                  .seconds = QString::number(std::floor(c.savedTime), 'f', 0),
                  .helped = mark.helped});
+    // The pause's panel was the replaced game's: the continued game, its
+    // clock running, comes up on the board, as a puzzle played does.
+    if (!Tulos->isHidden() && panelMode == 1) {
+        Tulos->hide();
+        panelMode = 0;
+    }
     Pala[0]->setFocus();
 }
 
